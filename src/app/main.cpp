@@ -1,0 +1,70 @@
+// dinochase: the game. A window where there is a display; headless (and repeatable) where there is not.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/component_types.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/platform.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace {
+
+// The scene a child sees first.
+constexpr const char* kFirstScene = "demo";
+// Headless with no --frames: stop after ten minutes of game time rather than run for ever.
+constexpr int kHeadlessFrameLimit = 60 * 60 * 10;
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Dino Chase"};
+  bool headless = false, autoplay = false;
+  std::string scene = kFirstScene, screenshot, dataDir, window = "1280x720";
+  int frames = 0;
+  unsigned seed = 1;
+  cli.add_flag("--headless", headless, "run without a window");
+  cli.add_option("--scene", scene, "the scene to start in");
+  cli.add_option("--frames", frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_flag("--autoplay", autoplay, "a built-in player drives, aims and fires");
+  cli.add_option("--screenshot", screenshot, "write the last frame as PNG");
+  cli.add_option("--seed", seed, "seed of the random generator");
+  cli.add_option("--data-dir", dataDir, "folder of the saved settings");
+  cli.add_option("--window", window, "window size, WxH");
+  CLI11_PARSE(cli, argc, argv);
+
+  int width = 1280, height = 720;
+  if (std::sscanf(window.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64) {
+    std::fprintf(stderr, "--window wants WxH, for example 1280x720\n");
+    return 2;
+  }
+
+  engine::EngineConfig config;
+  config.headless = headless || !HaveDisplay();
+  config.width = width;
+  config.height = height;
+  config.seed = seed;
+  config.dataDir = dataDir;
+  engine::Engine eng(config);
+  dino::RegisterComponentTypes();
+
+  if (!eng.LoadFirstScene(scene)) {
+    engine::Log::Error("Cannot start: scene '" + scene + "' did not load");
+    return 1;
+  }
+  if (autoplay) engine::Log::Info("autoplay: on");
+
+  std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? kHeadlessFrameLimit : 0;
+  eng.Run(limit);
+  if (!screenshot.empty()) engine::Log::Warning("No renderer yet: screenshot not written");
+  return 0;
+}

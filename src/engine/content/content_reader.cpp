@@ -1,0 +1,455 @@
+#include "engine/content/content_reader.hpp"
+
+#include <memory>
+#include <set>
+
+#include "engine/content/component_registry.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/object/layers.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
+
+namespace engine {
+
+namespace fields_detail {
+std::string TypeName(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a bool";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "something else";
+  }
+}
+bool TemplateExists(const std::string& path) { return Resources::Exists("templates/" + path + ".json"); }
+Component* FindComponentByType(GameObject* obj, const std::function<Component*(GameObject*)>& get) { return get(obj); }
+}  // namespace fields_detail
+
+namespace {
+std::string ReadFloats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount, const char* what) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
+    return std::string("expected ") + what + ", got " + fields_detail::TypeName(j);
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number()) return std::string("expected ") + what + ", item " + std::to_string(i) + " is not a number";
+    out[i] = j[i].get<float>();
+  }
+  return {};
+}
+}  // namespace
+
+std::string ReadVec2(const Json& j, Vec2& v) {
+  float f[2] = {v.x, v.y};
+  std::string err = ReadFloats(j, f, 2, 2, "[x, y]");
+  if (err.empty()) v = {f[0], f[1]};
+  return err;
+}
+
+std::string ReadVec3(const Json& j, Vec3& v) {
+  float f[3] = {v.x, v.y, 0};
+  std::string err = ReadFloats(j, f, 2, 3, "[x, y] or [x, y, z]");
+  if (err.empty()) v = {f[0], f[1], j.size() > 2 ? f[2] : 0.0f};
+  return err;
+}
+
+std::string ReadColor(const Json& j, Color& v) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    if (s.size() == 7 || s.size() == 9) {
+      if (s[0] == '#') {
+        unsigned value = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+          char c = s[i];
+          int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+          if (d < 0) return "bad colour '" + s + "'";
+          value = value * 16 + static_cast<unsigned>(d);
+        }
+        if (s.size() == 7) value = (value << 8) | 0xFF;
+        v = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
+             (value & 0xFF) / 255.0f};
+        return {};
+      }
+    }
+    return "bad colour '" + s + "' (want #RRGGBB or #RRGGBBAA)";
+  }
+  float f[4] = {1, 1, 1, 1};
+  std::string err = ReadFloats(j, f, 3, 4, "[r, g, b] or [r, g, b, a]");
+  if (err.empty()) v = {f[0], f[1], f[2], j.size() > 3 ? f[3] : 1.0f};
+  return err;
+}
+
+std::string FieldTraits<Handle<GameObject>>::Read(const Json& j, Handle<GameObject>& v, ReadContext& ctx) {
+  if (j.is_null()) return {};
+  if (!j.is_string()) return "expected an object path, got " + fields_detail::TypeName(j);
+  std::string path = j.get<std::string>();
+  GameObject* from = ctx.current;
+  std::string where = ctx.Where();
+  ctx.Defer([&v, path, from, where, &ctx]() -> std::string {
+    GameObject* obj = ctx.ResolvePath(path, from);
+    if (!obj) return where + ": no object at path '" + path + "'";
+    v = Handle<GameObject>(obj);
+    return {};
+  });
+  return {};
+}
+
+GameObject* ReadContext::ResolvePath(const std::string& path, GameObject* from) const {
+  if (path.empty()) return nullptr;
+  if (path == ".") return from;
+  if (path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) return from ? from->FindChild(path) : nullptr;
+  auto slash = path.find('/');
+  std::string top = path.substr(0, slash);
+  for (GameObject* t : tops) {
+    if (t->name() != top) continue;
+    if (slash == std::string::npos) return t;
+    if (GameObject* f = t->FindChild(path.substr(slash + 1))) return f;
+  }
+  return nullptr;
+}
+
+// Builds object trees. A friend of GameObject: content creates objects asleep and wires them directly.
+class ObjectBuilder {
+public:
+  explicit ObjectBuilder(ReadContext& ctx) : ctx_(ctx) {}
+
+  std::unique_ptr<GameObject> Build(const Json& node, const std::string& pathPrefix, bool parentActive, std::string& error) {
+    if (!node.is_object()) {
+      error = ctx_.file + ": an object must be a JSON object";
+      return nullptr;
+    }
+    std::unique_ptr<GameObject> obj;
+    std::string name = "GameObject";
+    if (auto n = node.find("name"); n != node.end()) {
+      if (!n->is_string()) {
+        error = ctx_.file + ": object under '" + pathPrefix + "' field 'name': expected a string";
+        return nullptr;
+      }
+      name = n->get<std::string>();
+    }
+    std::string objPath = pathPrefix.empty() ? name : pathPrefix + "/" + name;
+
+    if (auto it = node.find("template"); it != node.end()) {
+      if (!it->is_string()) {
+        error = ctx_.file + ": object '" + objPath + "' field 'template': expected a template path";
+        return nullptr;
+      }
+      auto tpl = Resources::Load<Template>(it->get<std::string>());
+      if (!tpl) {
+        error = ctx_.file + ": object '" + objPath + "' field 'template': no template '" + it->get<std::string>() + "'";
+        return nullptr;
+      }
+      if (++depth_ > 16) {
+        error = ctx_.file + ": object '" + objPath + "': templates nest too deep (a template includes itself?)";
+        return nullptr;
+      }
+      // A template's own references are resolved within the template file.
+      ReadContext inner;
+      inner.file = tpl->label;
+      ObjectBuilder sub(inner);
+      sub.depth_ = depth_;
+      obj = sub.Build(tpl->root, "", parentActive, error);
+      --depth_;
+      if (!obj) return nullptr;
+      inner.tops = {obj.get()};
+      if (!sub.ResolveAll(error)) return nullptr;
+      if (node.contains("name")) obj->name_ = name;
+      objPath = pathPrefix.empty() ? obj->name_ : pathPrefix + "/" + obj->name_;
+    } else {
+      obj.reset(new GameObject(name));
+    }
+    ctx_.objectPath = objPath;
+    ctx_.current = obj.get();
+
+    static const std::set<std::string> kKeys = {"name", "tag", "layer", "active", "position", "rotation",
+                                                "scale", "components", "children", "template"};
+    for (auto& [key, value] : node.items()) {
+      ctx_.field = key;
+      if (!kKeys.count(key)) return Fail(error, "unknown field");
+      std::string err;
+      if (key == "tag") {
+        if (!value.is_string()) err = "expected a string";
+        else obj->tag_ = value.get<std::string>();
+      } else if (key == "layer") {
+        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::kCount) {
+          obj->layer_ = value.get<int>();
+        } else if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0) {
+          obj->layer_ = Layers::NameToLayer(value.get<std::string>());
+        } else {
+          err = "unknown layer " + value.dump();
+        }
+      } else if (key == "active") {
+        if (!value.is_boolean()) err = "expected a bool";
+        else obj->activeSelf_ = value.get<bool>();
+      } else if (key == "position") {
+        Vec3 p = obj->transform_.localPosition();
+        err = ReadVec3(value, p);
+        obj->transform_.SetLocalPosition(p);
+      } else if (key == "rotation") {
+        if (!value.is_number()) err = "expected degrees";
+        else obj->transform_.SetLocalRotation(value.get<float>());
+      } else if (key == "scale") {
+        Vec3 s = obj->transform_.localScale();
+        if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
+        else {
+          s.z = 1;
+          err = ReadVec3(value, s);
+          if (err.empty() && value.size() == 2) s.z = 1;
+        }
+        obj->transform_.SetLocalScale(s);
+      }
+      if (!err.empty()) return Fail(error, err);
+    }
+    obj->activeInHierarchy_ = obj->activeSelf_ && parentActive;
+
+    if (auto it = node.find("components"); it != node.end()) {
+      if (!it->is_array()) {
+        ctx_.field = "components";
+        return Fail(error, "expected an array");
+      }
+      for (auto& comp : *it)
+        if (!AddComponent(*obj, comp, error)) return nullptr;
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) {
+        ctx_.field = "children";
+        return Fail(error, "expected an array");
+      }
+      for (auto& childNode : *it) {
+        auto child = Build(childNode, objPath, obj->activeInHierarchy_, error);
+        if (!child) return nullptr;
+        child->parent_ = obj.get();
+        obj->children_.push_back(std::move(child));
+      }
+    }
+    return obj;
+  }
+
+  bool ResolveAll(std::string& error) {
+    for (auto& resolve : ctx_.deferred()) {
+      std::string err = resolve();
+      if (!err.empty()) {
+        error = err;
+        return false;
+      }
+    }
+    ctx_.deferred().clear();
+    return true;
+  }
+
+  static void SetActiveFlags(GameObject* obj, bool parentActive) {
+    obj->activeInHierarchy_ = obj->activeSelf_ && parentActive;
+    for (auto& ch : obj->children_) SetActiveFlags(ch.get(), obj->activeInHierarchy_);
+  }
+  static void Attach(std::unique_ptr<GameObject> obj, GameObject* parent, Scene& scene) {
+    auto& sm = SceneManager::Get();
+    if (parent) {
+      obj->parent_ = parent;
+      obj->SetSceneRecursive(parent->scene_);
+      SetActiveFlags(obj.get(), parent->activeInHierarchy_);
+      parent->children_.push_back(std::move(obj));
+    } else {
+      SetActiveFlags(obj.get(), true);
+      sm.AddRoot(scene, std::move(obj));
+    }
+  }
+
+private:
+  std::unique_ptr<GameObject> Fail(std::string& error, const std::string& what) {
+    error = ctx_.Where() + ": " + what;
+    return nullptr;
+  }
+
+  bool AddComponent(GameObject& obj, const Json& comp, std::string& error) {
+    ctx_.current = &obj;
+    ctx_.field = "components";
+    if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string()) {
+      error = ctx_.Where() + ": each component needs a \"type\"";
+      return false;
+    }
+    std::string type = comp["type"].get<std::string>();
+    const auto* entry = ComponentRegistry::Get().Find(type);
+    if (!entry) {
+      error = ctx_.file + ": object '" + ctx_.objectPath + "': unknown component type '" + type + "'";
+      return false;
+    }
+    std::unique_ptr<Component> c = entry->create();
+    c->typeName_ = type;
+    for (auto& [key, value] : comp.items()) {
+      if (key == "type") continue;
+      ctx_.field = type + "." + key;
+      if (key == "enabled") {
+        if (!value.is_boolean()) {
+          error = ctx_.Where() + ": expected a bool";
+          return false;
+        }
+        c->enabled_ = value.get<bool>();
+        continue;
+      }
+      const FieldInfo* field = entry->Field(key);
+      if (!field) {
+        error = ctx_.Where() + ": unknown field";
+        return false;
+      }
+      std::string err = field->read(value, *c, ctx_);
+      if (!err.empty()) {
+        error = ctx_.Where() + ": " + err;
+        return false;
+      }
+    }
+    // The object's components are stable from here: deferred references may point into them.
+    obj.AttachComponent(std::move(c));
+    return true;
+  }
+
+  ReadContext& ctx_;
+  int depth_ = 0;
+};
+
+bool ContentReader::SceneExists(const std::string& name) { return Resources::Exists("scenes/" + name + ".json"); }
+
+bool ContentReader::BuildScene(const std::string& name, Scene& into, std::string& error) {
+  std::string file = "scenes/" + name + ".json";
+  auto text = Resources::ReadText(file);
+  std::string label = Resources::Source().Label(file);
+  if (!text) {
+    error = label + ": no such scene";
+    return false;
+  }
+  auto json = ParseJson(*text, error);
+  if (!json) {
+    error = label + ": " + error;
+    return false;
+  }
+  return BuildSceneFromJson(*json, label, into, error);
+}
+
+bool ContentReader::BuildSceneFromJson(const Json& json, const std::string& label, Scene& into, std::string& error) {
+  if (!json.is_object() || !json.contains("objects") || !json["objects"].is_array()) {
+    error = label + ": a scene holds an \"objects\" array";
+    return false;
+  }
+  for (auto& [key, value] : json.items()) {
+    if (key != "objects") {
+      error = label + ": unknown scene field '" + key + "'";
+      return false;
+    }
+  }
+  auto& sm = SceneManager::Get();
+  sm.BeginConstruction();
+  ReadContext ctx;
+  ctx.file = label;
+  ObjectBuilder builder(ctx);
+  std::vector<std::unique_ptr<GameObject>> built;
+  bool ok = true;
+  for (auto& node : json["objects"]) {
+    auto obj = builder.Build(node, "", true, error);
+    if (!obj) {
+      ok = false;
+      break;
+    }
+    ctx.tops.push_back(obj.get());
+    built.push_back(std::move(obj));
+  }
+  if (ok) ok = builder.ResolveAll(error);
+  if (ok)
+    for (auto& obj : built) sm.AddRoot(into, std::move(obj));
+  sm.EndConstruction();
+  return ok;
+}
+
+GameObject* ContentReader::BuildTree(const Template& tpl, std::string& error) {
+  auto& sm = SceneManager::Get();
+  sm.BeginConstruction();
+  ReadContext ctx;
+  ctx.file = tpl.label;
+  ObjectBuilder builder(ctx);
+  auto obj = builder.Build(tpl.root, "", true, error);
+  bool ok = obj != nullptr;
+  if (ok) {
+    ctx.tops = {obj.get()};
+    ok = builder.ResolveAll(error);
+  }
+  GameObject* raw = nullptr;
+  if (ok) {
+    raw = obj.get();
+    // Parked at the active scene's root until the caller places it.
+    ObjectBuilder::Attach(std::move(obj), nullptr, sm.active());
+  }
+  sm.EndConstruction();
+  return raw;
+}
+
+GameObject* ContentReader::Instantiate(const Template& tpl, GameObject* parent) {
+  std::string error;
+  GameObject* obj = BuildTree(tpl, error);
+  if (!obj) {
+    Log::Error(error);
+    return nullptr;
+  }
+  auto& sm = SceneManager::Get();
+  if (parent) {
+    auto owned = sm.TakeRoot(obj);
+    sm.BeginConstruction();
+    ObjectBuilder::Attach(std::move(owned), parent, *parent->scene());
+    sm.EndConstruction();
+  }
+  if (!sm.constructing()) sm.WakeTree(obj);
+  return obj;
+}
+
+GameObject* ContentReader::Instantiate(const Template& tpl, Vec3 position, float rotation, GameObject* parent) {
+  auto& sm = SceneManager::Get();
+  sm.BeginConstruction();  // place it before it wakes: Awake sees its final position
+  GameObject* obj = Instantiate(tpl, parent);
+  if (obj) {
+    obj->transform().SetPosition(position);
+    obj->transform().SetRotation(rotation);
+  }
+  sm.EndConstruction();
+  if (obj && !sm.constructing()) sm.WakeTree(obj);
+  return obj;
+}
+
+std::string ContentReader::Check(const std::string& text, const std::string& label, bool isTemplate) {
+  std::string error;
+  auto json = ParseJson(text, error);
+  if (!json) return label + ": " + error;
+  auto& sm = SceneManager::Get();
+  if (isTemplate) {
+    if (!json->is_object() || !json->contains("object")) return label + ": a template holds one \"object\"";
+    Template tpl{"", label, (*json)["object"]};
+    GameObject* obj = BuildTree(tpl, error);
+    if (!obj) return error;
+    sm.BeginConstruction();
+    DestroyImmediate(obj);
+    sm.EndConstruction();
+    return {};
+  }
+  Scene scratch("check");
+  if (!BuildSceneFromJson(*json, label, scratch, error)) return error;
+  return {};  // the scratch scene frees what it read; nothing woke
+}
+
+GameObject* Instantiate(const std::string& templatePath, GameObject* parent) {
+  auto tpl = Resources::Load<Template>(templatePath);
+  if (!tpl) {
+    Log::Error("No template '" + templatePath + "'");
+    return nullptr;
+  }
+  return ContentReader::Instantiate(*tpl, parent);
+}
+
+GameObject* Instantiate(const std::string& templatePath, Vec3 position, float rotation, GameObject* parent) {
+  auto tpl = Resources::Load<Template>(templatePath);
+  if (!tpl) {
+    Log::Error("No template '" + templatePath + "'");
+    return nullptr;
+  }
+  return ContentReader::Instantiate(*tpl, position, rotation, parent);
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/content/json.hpp"
+
+namespace engine {
+
+/// Where content files come from: the resources folder, or an asset bundle. Paths use '/'.
+class ContentSource {
+public:
+  virtual ~ContentSource() = default;
+  virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  virtual bool Exists(const std::string& path) const = 0;
+  /// Every file path below dir (recursive) that ends in extension.
+  virtual std::vector<std::string> List(const std::string& dir, const std::string& extension) const = 0;
+  /// How errors name the file.
+  virtual std::string Label(const std::string& path) const { return path; }
+};
+
+class FolderSource final : public ContentSource {
+public:
+  explicit FolderSource(std::filesystem::path root) : root_(std::move(root)) {}
+  std::optional<std::string> Read(const std::string& path) const override;
+  bool Exists(const std::string& path) const override;
+  std::vector<std::string> List(const std::string& dir, const std::string& extension) const override;
+  std::string Label(const std::string& path) const override { return (root_ / path).string(); }
+  const std::filesystem::path& root() const { return root_; }
+
+private:
+  std::filesystem::path root_;
+};
+
+/// A text file of the resources.
+struct TextAsset {
+  std::string path;
+  std::string text;
+};
+
+/// An object template: one object tree as JSON, instantiated any number of times.
+struct Template {
+  std::string path;   // the resource path, "Prefabs/Bullet"
+  std::string label;  // the file, for errors
+  Json root;          // the object node
+};
+
+/// Loads one resource type from a resource path; specialise for each type the engine serves.
+template <class T> struct ResourceLoader;
+
+template <> struct ResourceLoader<TextAsset> {
+  /// Tries the path as given, then with ".json" and ".txt".
+  static std::shared_ptr<TextAsset> Load(const std::string& path);
+};
+template <> struct ResourceLoader<Template> {
+  /// templates/<path>.json
+  static std::shared_ptr<Template> Load(const std::string& path);
+};
+
+/// The built-in resources: the assets folder, typed lookup by path, with a cache.
+class Resources {
+public:
+  static void SetRoot(const std::filesystem::path& root);
+  static const FolderSource& Source();
+  static std::filesystem::path Root();
+
+  static std::optional<std::string> ReadText(const std::string& path) { return Source().Read(path); }
+  static bool Exists(const std::string& path) { return Source().Exists(path); }
+
+  /// nullptr when there is no such resource; nothing is logged (callers decide).
+  template <class T> static std::shared_ptr<T> Load(const std::string& path) {
+    auto key = std::make_pair(std::type_index(typeid(T)), path);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    std::shared_ptr<T> loaded = ResourceLoader<T>::Load(path);
+    if (loaded) cache[key] = loaded;
+    return loaded;
+  }
+
+  /// Drops cached resources that nothing else holds.
+  static void UnloadUnused();
+  static void ClearCache() { Cache().clear(); }
+  static std::size_t CachedCount() { return Cache().size(); }
+
+private:
+  using Key = std::pair<std::type_index, std::string>;
+  static std::map<Key, std::shared_ptr<void>>& Cache();
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/handle.hpp"
+#include "engine/object/object.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+
+/// Base of all behaviour. Hooks run in the order of the frame (see Engine); a component reaches other
+/// objects only through handles it re-resolves each frame.
+class Component : public Object {
+public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  /// OnEnable / OnDisable follow when the object is active in the hierarchy.
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  /// The name the component was registered under in the content factory ("" for code-only types).
+  const std::string& typeName() const { return typeName_; }
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contact and trigger hooks, called after the physics step from the queued contacts.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+
+  // Visibility hooks, called by the renderer when a renderer on this object enters or leaves a camera.
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+
+  /// Runs the routine synchronously up to its first wait; it then belongs to this component and ends
+  /// when the component is destroyed or its object deactivated. On an inactive object nothing starts.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  /// Named handlers for GameObject::SendMessage.
+  using MessageHandler = std::function<void(const std::any&)>;
+  void OnMessage(std::string name, MessageHandler handler);
+  void RemoveMessage(const std::string& name);
+  bool HandleMessage(const std::string& name, const std::any& arg);
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent() const;
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+private:
+  friend class GameObject;
+  friend class SceneManager;
+  friend class ObjectBuilder;
+  GameObject* owner_ = nullptr;
+  std::string typeName_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;      // Destroy requested
+  int updateSlot_ = -1;
+  std::unordered_map<std::string, MessageHandler> messages_;
+};
+
+}  // namespace engine

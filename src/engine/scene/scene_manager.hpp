@@ -1,0 +1,103 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object/event.hpp"
+#include "engine/object/handle.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+/// An asynchronous scene load. Its scene is read at once; it is switched in between frames once
+/// allowSceneActivation is true (progress stops at 0.9 until then, as callers expect).
+class SceneLoadOperation : public AsyncOperation {
+public:
+  bool allowSceneActivation = true;
+  bool isDone() const override { return done; }
+  float progress() const override { return done ? 1.0f : prepared ? 0.9f : 0.0f; }
+  bool failed = false;
+
+private:
+  friend class SceneManager;
+  std::string name;
+  bool prepared = false;
+  bool done = false;
+};
+
+/// Owns the active and the persistent scene and runs the lifecycle of every component in them.
+class SceneManager {
+public:
+  SceneManager();
+  ~SceneManager();
+  static SceneManager& Get();
+
+  Scene& active() { return *active_; }
+  Scene& persistent() { return *persistent_; }
+
+  /// Replaces the active scene between frames (after this frame's deferred destroys).
+  void LoadScene(const std::string& name);
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  /// Whether a scene file of that name exists in the content.
+  bool SceneExists(const std::string& name) const;
+  /// Makes an empty active scene at once (tests, tools).
+  void ResetActiveScene(const std::string& name = "Untitled");
+  /// Destroys the active and the persistent scene's objects (engine shutdown).
+  void DestroyAll();
+
+  /// Raised after the new scene's objects have woken and before their Start.
+  Event<Scene&> sceneLoaded;
+  /// Raised just before the old scene's objects are destroyed.
+  Event<Scene&> sceneUnloading;
+
+  // The frame's lifecycle passes, called by the Engine in frame order.
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  /// Deferred destroys, then a pending scene load.
+  void EndFrame();
+
+  // Lifecycle plumbing for GameObject and Component.
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void Wake(Component* c);            // Awake (once) and OnEnable, for an active object
+  void Enable(Component* c);
+  void Disable(Component* c);
+  void QueueDestroy(Object* target, double atTime);
+  void DestroyNow(Object* target);
+  void AddRoot(Scene& scene, std::unique_ptr<GameObject> object);
+  std::unique_ptr<GameObject> TakeRoot(GameObject* object);
+  bool constructing() const { return constructionDepth_ > 0; }
+  void BeginConstruction() { ++constructionDepth_; }
+  void EndConstruction() { --constructionDepth_; }
+  /// Wakes every component of a freshly built tree, in hierarchy order.
+  void WakeTree(GameObject* root);
+
+  std::size_t componentCount() const { return liveComponents_; }
+
+private:
+  void ApplySceneLoad();
+  void DestroyObjectTree(GameObject* object);
+  void DestroyComponent(Component* c);
+  void DestroyScene(std::unique_ptr<Scene>& scene);
+  void CompactUpdateList();
+
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  std::vector<Component*> updateList_;  // creation order; null where a component left
+  std::size_t liveComponents_ = 0;
+  bool updateListDirty_ = false;
+  std::vector<Handle<Component>> pendingStart_;
+  struct PendingDestroy { ObjectId id; double atTime; };
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::string pendingLoad_;
+  std::shared_ptr<SceneLoadOperation> pendingOperation_;
+  int constructionDepth_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/component_registry.hpp"
+#include "engine/content/content_reader.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/time/time.hpp"
+#include "support/engine_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+/// Writes each hook it receives as "object:Hook".
+class Recorder : public Component {
+public:
+  std::string note;
+  static void Describe(Fields<Recorder>& f) { f.Add("note", &Recorder::note); }
+  void Say(const char* hook) { gCalls.push_back(gameObject().name() + ":" + hook + (note.empty() ? "" : "(" + note + ")")); }
+  void Awake() override { Say("Awake"); }
+  void OnEnable() override { Say("OnEnable"); }
+  void Start() override { Say("Start"); }
+  void FixedUpdate() override { Say("FixedUpdate"); }
+  void Update() override { Say("Update"); }
+  void LateUpdate() override { Say("LateUpdate"); }
+  void OnDisable() override { Say("OnDisable"); }
+  void OnDestroy() override { Say("OnDestroy"); }
+};
+
+class LifecycleTest : public testing_support::EngineTest {
+protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    static bool registered = ComponentRegistry::Get().Register<Recorder>("TestRecorder");
+    (void)registered;
+    gCalls.clear();
+  }
+  std::vector<std::string> Take() { return std::exchange(gCalls, {}); }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddComponentOnActiveObjectWakesAtOnceAndStartsBeforeFirstUpdate) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Recorder>();
+  EXPECT_EQ(Take(), (Calls{"a:Awake", "a:OnEnable"}));
+  Frames(1);  // 1/60 s: below one fixed step of 0.02 s
+  EXPECT_EQ(Take(), (Calls{"a:Start", "a:Update", "a:LateUpdate"}));
+  Frames(1);  // 2/60 s passes the first fixed step
+  EXPECT_EQ(Take(), (Calls{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeToFirstActivation) {
+  GameObject* a = GameObject::Create("a");
+  a->SetActive(false);
+  a->AddComponent<Recorder>();
+  Frames(3);
+  EXPECT_TRUE(Take().empty());
+  a->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"a:Awake", "a:OnEnable"}));
+  a->SetActive(false);
+  EXPECT_EQ(Take(), (Calls{"a:OnDisable"}));
+  a->SetActive(true);  // awake runs once only
+  EXPECT_EQ(Take(), (Calls{"a:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationReachesChildrenAndDisabledComponentSkipsUpdate) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>();
+  auto* r = parent->AddComponent<Recorder>();
+  Take();
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), (Calls{"p:OnDisable", "c:OnDisable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(true);
+  Take();
+  r->SetEnabled(false);
+  EXPECT_EQ(Take(), (Calls{"p:OnDisable"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (Calls{"c:Start", "c:Update", "c:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndTakesChildren) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  child->AddComponent<Recorder>();
+  parent->AddComponent<Recorder>();
+  Frames(1);
+  Take();
+  Handle<GameObject> hp(parent), hc(child);
+  Destroy(parent);
+  EXPECT_TRUE(hp);  // still there until the frame ends
+  EXPECT_TRUE(Take().empty());
+  Frames(1);
+  auto calls = Take();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(Calls(calls.end() - 4, calls.end()), (Calls{"p:OnDisable", "p:OnDestroy", "c:OnDisable", "c:OnDestroy"}));
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "p:LateUpdate"), calls.end());  // the frame still ran
+  EXPECT_FALSE(hp);
+  EXPECT_FALSE(hc);
+  EXPECT_EQ(hc.get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyAfterADelayCountsGameTime) {
+  GameObject* a = GameObject::Create("a");
+  Handle<GameObject> h(a);
+  Destroy(a, 1.0f);
+  Frames(59);
+  EXPECT_TRUE(h);
+  Frames(1);
+  EXPECT_FALSE(h);
+
+  GameObject* b = GameObject::Create("b");
+  Handle<GameObject> hb(b);
+  Destroy(b, 0.5f);
+  Time::timeScale = 0;  // game time stopped: the delay never runs out
+  Frames(120);
+  EXPECT_TRUE(hb);
+  Time::timeScale = 1;
+  Frames(30);
+  EXPECT_FALSE(hb);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+  GameObject* a = GameObject::Create("a");
+  auto* r = a->AddComponent<Recorder>();
+  Handle<Recorder> hr(r);
+  Destroy(r);
+  Frames(1);
+  EXPECT_FALSE(hr);
+  EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(gCalls.back(), "a:OnDestroy");
+}
+
+TEST_F(LifecycleTest, HandleSlotReuseDoesNotResurrect) {
+  GameObject* a = GameObject::Create("a");
+  Handle<GameObject> old(a);
+  DestroyImmediate(a);
+  GameObject* b = GameObject::Create("b");  // likely takes the freed slot
+  EXPECT_FALSE(old);
+  EXPECT_NE(old.get(), b);
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheTreeInHierarchyOrderWithFieldsAlreadySet) {
+  Json node = Json::parse(R"({"name":"root","components":[{"type":"TestRecorder","note":"r"}],
+     "children":[{"name":"kid","components":[{"type":"TestRecorder","note":"k"}]},
+                 {"name":"off","active":false,"components":[{"type":"TestRecorder"}]}]})");
+  Template tpl{"inline", "inline.json", node};
+  GameObject* root = ContentReader::Instantiate(tpl, Vec3{3, 4, 0}, 0);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(Take(), (Calls{"root:Awake(r)", "root:OnEnable(r)", "kid:Awake(k)", "kid:OnEnable(k)"}));
+  EXPECT_EQ(root->transform().position(), (Vec3{3, 4, 0}));
+  root->FindChild("off")->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"off:Awake", "off:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadedComesAfterAwakeAndBeforeStart) {
+  GameObject* persistent = GameObject::Create("keeper");
+  DontDestroyOnLoad(persistent);
+  GameObject* old = GameObject::Create("old");
+  old->AddComponent<Recorder>();
+  Take();
+  eng().scenes().sceneLoaded.Add([](Scene& s) { gCalls.push_back("loaded:" + s.name()); });
+  eng().scenes().LoadScene("demo");
+  Frames(1);
+  auto calls = Take();
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[calls.size() - 3], "old:OnDisable");
+  EXPECT_EQ(calls[calls.size() - 2], "old:OnDestroy");
+  EXPECT_EQ(calls.back(), "loaded:demo");
+  EXPECT_NE(Find("keeper"), nullptr);
+  EXPECT_EQ(Find("old"), nullptr);
+  EXPECT_NE(Find("Wheel/Spoke"), nullptr);
+}
+
+TEST_F(LifecycleTest, FindsByNameTagTypeAndPath) {
+  GameObject* a = GameObject::Create("hub");
+  a->SetTag("GameController");
+  GameObject* b = GameObject::Create("deep", GameObject::Create("mid", a));
+  auto* r = b->AddComponent<Recorder>();
+  EXPECT_EQ(FindWithTag("GameController"), a);
+  EXPECT_EQ(Find("hub/mid/deep"), b);
+  EXPECT_EQ(FindObjectOfType<Recorder>(), r);
+  EXPECT_EQ(a->GetComponentInChildren<Recorder>(), r);
+  EXPECT_EQ(b->GetComponentInParent<Recorder>(), r);
+  Recorder* added = a->GetOrAddComponent<Recorder>();
+  EXPECT_EQ(a->GetOrAddComponent<Recorder>(), added);
+  EXPECT_EQ(a->GetComponents<Recorder>().size(), 1u);
+  b->parent()->SetActive(false);
+  EXPECT_EQ(Find("deep"), nullptr);
+  EXPECT_EQ(FindObjectOfType<Recorder>(true), a->GetComponent<Recorder>());
+}
+
+TEST_F(LifecycleTest, SendMessageCallsNamedHandlers) {
+  GameObject* a = GameObject::Create("a");
+  auto* r = a->AddComponent<Recorder>();
+  int got = 0;
+  r->OnMessage("OnTap", [&](const std::any& arg) { got = std::any_cast<int>(arg); });
+  a->SendMessage("OnTap", 7);
+  a->SendMessage("Nobody", 1);
+  EXPECT_EQ(got, 7);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPlacement) {
+  GameObject* p = GameObject::Create("p");
+  p->transform().SetPosition({10, 0, 0});
+  p->transform().SetLocalRotation(90);
+  p->transform().SetLocalScale({2, 2, 1});
+  GameObject* c = GameObject::Create("c");
+  c->transform().SetPosition({10, 4, 0});
+  c->SetParent(p, true);
+  EXPECT_NEAR(c->transform().position().x, 10, 1e-4);
+  EXPECT_NEAR(c->transform().position().y, 4, 1e-4);
+  EXPECT_NEAR(c->transform().localPosition().x, 2, 1e-4);  // 4 up is 2 along the turned, doubled x
+  EXPECT_NEAR(c->transform().rotation(), 0, 1e-4);
+  c->SetParent(nullptr, false);
+  EXPECT_NEAR(c->transform().position().x, 2, 1e-4);
+}
+
+}  // namespace

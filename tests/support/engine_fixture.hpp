@@ -1,0 +1,53 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/component_types.hpp"
+#include "engine/log/log.hpp"
+#include "engine/scene/engine.hpp"
+
+namespace testing_support {
+
+/// A fresh temporary folder, removed at the end of the test.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+/// Captures log lines while alive.
+class LogCapture {
+public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::string>& lines() const { return lines_; }
+  bool Contains(const std::string& fragment) const;
+  void Clear() { lines_.clear(); }
+
+private:
+  int id_;
+  std::vector<std::string> lines_;
+};
+
+/// A headless engine with its own data folder and a quiet console.
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  engine::Engine& eng() { return *engine_; }
+  void Frames(int n) { engine_->StepFrames(n); }
+
+  std::unique_ptr<TempDir> dataDir_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<LogCapture> log_;
+};
+
+}  // namespace testing_support
