@@ -11,6 +11,8 @@ Component::~Component() {
   Routines::StopAll(id());
 }
 
+void Component::MarkHookUnused(unsigned char bit) { SceneManager::Get().MarkHookUnused(updateSlot_, bit); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool on) {

@@ -39,9 +39,10 @@ public:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions mark themselves as not overridden, so the frame stops calling them.
+  virtual void FixedUpdate() { MarkHookUnused(kNoFixedUpdate); }
+  virtual void Update() { MarkHookUnused(kNoUpdate); }
+  virtual void LateUpdate() { MarkHookUnused(kNoLateUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -86,6 +87,8 @@ private:
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;      // Destroy requested
   int updateSlot_ = -1;
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  void MarkHookUnused(unsigned char bit);
   std::unordered_map<std::string, MessageHandler> messages_;
 };
 

@@ -35,6 +35,7 @@ SceneManager& SceneManager::Get() {
 void SceneManager::Register(Component* c) {
   c->updateSlot_ = static_cast<int>(updateList_.size());
   updateList_.push_back(c);
+  unusedHooks_.push_back(0);
   ++liveComponents_;
 }
 
@@ -53,10 +54,12 @@ void SceneManager::CompactUpdateList() {
   for (std::size_t r = 0; r < updateList_.size(); ++r) {
     if (Component* c = updateList_[r]) {
       c->updateSlot_ = static_cast<int>(w);
+      unusedHooks_[w] = unusedHooks_[r];
       updateList_[w++] = c;
     }
   }
   updateList_.resize(w);
+  unusedHooks_.resize(w);
   updateListDirty_ = false;
 }
 
@@ -116,21 +119,22 @@ void SceneManager::RunPendingStarts() {
   }
 }
 
-#define DC_FOR_EACH_RUNNING(call)                                                        \
-  do {                                                                                   \
-    const std::size_t n = updateList_.size();                                            \
-    for (std::size_t i = 0; i < n; ++i) {                                                \
-      Component* c = updateList_[i];                                                     \
-      if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_ && !c->destroyed_) \
-        c->call();                                                                       \
-    }                                                                                    \
-  } while (0)
+template <class Call>
+void SceneManager::ForEachRunning(unsigned char skipBit, Call call) {
+  // Components added during the pass wait for the next one (after their Start).
+  const std::size_t n = updateList_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (unusedHooks_[i] & skipBit) continue;
+    Component* c = updateList_[i];
+    if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
+        c->owner_->activeInHierarchy_)
+      call(c);
+  }
+}
 
-void SceneManager::RunFixedUpdate() { DC_FOR_EACH_RUNNING(FixedUpdate); }
-void SceneManager::RunUpdate() { DC_FOR_EACH_RUNNING(Update); }
-void SceneManager::RunLateUpdate() { DC_FOR_EACH_RUNNING(LateUpdate); }
-
-#undef DC_FOR_EACH_RUNNING
+void SceneManager::RunFixedUpdate() { ForEachRunning(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
+void SceneManager::RunUpdate() { ForEachRunning(Component::kNoUpdate, [](Component* c) { c->Update(); }); }
+void SceneManager::RunLateUpdate() { ForEachRunning(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); }); }
 
 void SceneManager::QueueDestroy(Object* target, double atTime) {
   if (auto* c = dynamic_cast<Component*>(target); c && c->destroyed_) return;

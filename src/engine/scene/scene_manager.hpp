@@ -78,9 +78,13 @@ public:
   /// Wakes every component of a freshly built tree, in hierarchy order.
   void WakeTree(GameObject* root);
 
+  void MarkHookUnused(int slot, unsigned char bit) {
+    if (slot >= 0 && static_cast<std::size_t>(slot) < unusedHooks_.size()) unusedHooks_[slot] |= bit;
+  }
   std::size_t componentCount() const { return liveComponents_; }
 
 private:
+  template <class Call> void ForEachRunning(unsigned char skipBit, Call call);
   void ApplySceneLoad();
   void DestroyObjectTree(GameObject* object);
   void DestroyComponent(Component* c);
@@ -90,6 +94,7 @@ private:
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
   std::vector<Component*> updateList_;  // creation order; null where a component left
+  std::vector<unsigned char> unusedHooks_;  // beside updateList_: hooks a component does not override
   std::size_t liveComponents_ = 0;
   bool updateListDirty_ = false;
   std::vector<Handle<Component>> pendingStart_;
