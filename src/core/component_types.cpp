@@ -1,6 +1,17 @@
 #include "core/component_types.hpp"
 
+#include "core/app.hpp"
 #include "core/demo_ticker.hpp"
+#include "core/mgr_audio.hpp"
+#include "core/mgr_bundle.hpp"
+#include "core/mgr_language.hpp"
+#include "core/mgr_level.hpp"
+#include "core/mgr_prefab.hpp"
+#include "core/mgr_resource.hpp"
+#include "core/mgr_scene.hpp"
+#include "core/mgr_tool.hpp"
+#include "core/collider2d_event.hpp"
+#include "core/test_console.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
@@ -10,8 +21,19 @@ void RegisterComponentTypes() {
   if (done) return;
   done = true;
   auto& r = engine::ComponentRegistry::Get();
+  r.Register<App>("App");
+  r.Register<Collider2DEvent>("Collider2DEvent");
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
+  r.Register<MgrAudio>("MgrAudio");
+  r.Register<MgrBundle>("MgrBundle");
+  r.Register<MgrLanguage>("MgrLanguage");
+  r.Register<MgrLevel>("MgrLevel");
+  r.Register<MgrPrefab>("MgrPrefab");
+  r.Register<MgrResource>("MgrResource");
+  r.Register<MgrScene>("MgrScene");
+  r.Register<MgrTool>("MgrTool");
+  r.Register<TestConsole>("TestConsole");
 }
 
 }  // namespace dino

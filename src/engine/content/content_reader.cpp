@@ -266,11 +266,13 @@ private:
   bool AddComponent(GameObject& obj, const Json& comp, std::string& error) {
     ctx_.current = &obj;
     ctx_.field = "components";
-    if (!comp.is_object() || !comp.contains("type") || !comp["type"].is_string()) {
+    // "component" names the type where the component has a setting called "type" of its own.
+    const char* typeKey = comp.is_object() && comp.contains("component") ? "component" : "type";
+    if (!comp.is_object() || !comp.contains(typeKey) || !comp[typeKey].is_string()) {
       error = ctx_.Where() + ": each component needs a \"type\"";
       return false;
     }
-    std::string type = comp["type"].get<std::string>();
+    std::string type = comp[typeKey].get<std::string>();
     const auto* entry = ComponentRegistry::Get().Find(type);
     if (!entry) {
       error = ctx_.file + ": object '" + ctx_.objectPath + "': unknown component type '" + type + "'";
@@ -279,7 +281,7 @@ private:
     std::unique_ptr<Component> c = entry->create();
     c->typeName_ = type;
     for (auto& [key, value] : comp.items()) {
-      if (key == "type") continue;
+      if (key == typeKey) continue;
       ctx_.field = type + "." + key;
       if (key == "enabled") {
         if (!value.is_boolean()) {

@@ -27,13 +27,15 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = State();
-  if (!s.enabled) return;
+  // Switched off, errors still reach the console so a release run can be diagnosed.
+  if (!s.enabled && !(s.console && level == LogLevel::Error)) return;
   if (s.console) {
     FILE* out = level == LogLevel::Info ? stdout : stderr;
     const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
     std::fprintf(out, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     std::fflush(out);
   }
+  if (!s.enabled) return;
   // A subscriber may unsubscribe itself while being called: walk a copy.
   auto subscribers = s.subscribers;
   for (auto& [id, fn] : subscribers) fn(level, message);

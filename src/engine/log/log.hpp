@@ -18,7 +18,7 @@ public:
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  /// Switched off, nothing is written and no subscriber is called.
+  /// Switched off, no subscriber is called and only errors still reach the console.
   static void SetEnabled(bool on);
   static bool Enabled();
 

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/object/math.hpp"
+#include "engine/object/transform.hpp"
+
+namespace dino {
+
+/// Stateless helpers every subsystem uses: curves, the arcs of thrown and shot objects, and positions.
+class GameHelper {
+public:
+  /// The x² coefficient of every arc, in world units: arcs open downward.
+  static constexpr float Gravity = -0.05f;
+
+  /// A cubic curve from start to end whose control points sit near the start's x and the end's y.
+  static engine::Vec2 BezierPoint(engine::Vec2 start, engine::Vec2 end, float t);
+  /// The arc y = Gravity·x² + b·x + c through both points, at x. Two points with the same x give the
+  /// arc whose top is at that x and that passes through the first point.
+  static engine::Vec2 ParabolaPoint(engine::Vec2 p0, engine::Vec2 p1, float x);
+  static float ParabolaSlope(engine::Vec2 p0, engine::Vec2 p1, float x);
+  /// The arc that is 0 at x1 and x2.
+  static float ParabolaByRoots(float x1, float x2, float x) { return Gravity * (x - x1) * (x - x2); }
+  static float ParabolaSlopeByRoots(float x1, float x2, float x) { return Gravity * (2 * x - x1 - x2); }
+  /// offset zero entries, then the world position of each transform.
+  static std::vector<engine::Vec3> GetPositions(const std::vector<const engine::Transform*>& transforms, int offset);
+
+private:
+  static void ParabolaCoefficients(engine::Vec2 p0, engine::Vec2 p1, float& b, float& c);
+};
+
+}  // namespace dino

@@ -1,0 +1,137 @@
+#include "core/mgr_prefab.hpp"
+
+#include <cstdio>
+
+#include "core/app.hpp"
+#include "core/mgr_resource.hpp"
+#include "core/mgr_tool.hpp"
+#include "engine/content/content_reader.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/store_review.hpp"
+
+namespace dino {
+
+std::string MgrPrefab::BundleName(const std::string& assetName) {
+  static const std::string kEscaped = "&;:<>=?'/\\!#%+$,{}|^[]@\"`";
+  std::string out;
+  for (unsigned char c : assetName) {
+    if (c == ' ') {
+      out += '+';
+    } else if (c < 32 || c > 126 || kEscaped.find(static_cast<char>(c)) != std::string::npos) {
+      char hex[3];
+      std::snprintf(hex, sizeof hex, "%02x", c);
+      out += hex;  // the '%' in front is dropped anyway
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+MgrPrefab::Source MgrPrefab::Resolve(AssetLoadType type) {
+  switch (type) {
+    case AssetLoadType::Resources: return Source::Resources;
+    case AssetLoadType::Bundle: return Source::Bundle;
+    case AssetLoadType::Auto: {
+      App* app = App::GetInstance();
+      return app && app->_AssetType == AssetType::Bundle ? Source::Bundle : Source::Resources;
+    }
+  }
+  return Source::None;
+}
+
+void MgrPrefab::Place(engine::GameObject* obj, engine::GameObject* parent, engine::Vec3 position,
+                      const OnCreated& onCreated) {
+  if (parent) {
+    obj->SetParent(parent, true);
+    obj->transform().SetLocalPosition(position);
+  } else {
+    obj->transform().SetPosition(position);
+  }
+  if (onCreated) onCreated(obj);
+}
+
+void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, OnCreated onCreated, AssetLoadType source) {
+  Create(parent, name, engine::Vec3{}, std::move(onCreated), source);
+}
+
+void MgrPrefab::Create(const std::string& name, engine::Vec3 position, OnCreated onCreated, AssetLoadType source) {
+  Create(nullptr, name, position, std::move(onCreated), source);
+}
+
+void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
+                       AssetLoadType source) {
+  Source from = Resolve(source);
+  if (from == Source::None) return;
+  if (from == Source::Bundle) {
+    engine::Log::Warning("Bundle loading is not available: '" + name + "' was not created");
+    return;
+  }
+  MgrResource* resources = App::GetResource();
+  auto tpl = resources ? resources->Load(name, ResourceRoot::PrefabRoot) : nullptr;
+  if (!tpl) return;
+  engine::Handle<engine::GameObject> parentHandle(parent);
+  engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
+  if (!obj) return;
+  Place(obj, parentHandle.get(), position, onCreated);
+}
+
+void MgrPrefab::LoadObject(const std::string& name, std::function<void(std::shared_ptr<engine::Template>)> onLoaded,
+                           AssetLoadType source) {
+  Source from = Resolve(source);
+  if (from != Source::Resources) return;
+  MgrResource* resources = App::GetResource();
+  auto tpl = resources ? resources->Load(name, ResourceRoot::PrefabRoot) : nullptr;
+  if (tpl && onLoaded) onLoaded(tpl);
+}
+
+void MgrPrefab::DestroyLater(engine::GameObject* object, float delay) {
+  engine::Handle<engine::GameObject> target(object);
+  auto destroy = [target] {
+    if (auto* o = target.get()) engine::Destroy(o);
+    engine::Resources::UnloadUnused();
+  };
+  if (delay == 0) {
+    destroy();
+  } else if (MgrTool* tool = App::GetTool()) {
+    tool->DelayCall(delay, destroy, false);
+  }
+}
+
+void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
+  engine::Handle<engine::GameObject> target(object);
+  auto destroy = [target] {
+    if (auto* o = target.get()) engine::DestroyImmediate(o);
+    engine::Resources::UnloadUnused();
+  };
+  if (delay == 0) {
+    destroy();
+  } else if (MgrTool* tool = App::GetTool()) {
+    tool->DelayCall(delay, destroy, false);
+  }
+}
+
+void MgrPrefab::RequestReview() {
+  App* app = App::GetInstance();
+  if (app && (app->_ExportType == ExportType::GoogleFree || app->_ExportType == ExportType::GooglePaid))
+    StartRoutine(ReviewRequestRoutine());
+  engine::Log::Info("CreatReviewView");
+}
+
+engine::Routine MgrPrefab::ReviewRequestRoutine() {
+  engine::Log::Info("start: in app review");
+  auto request = engine::StoreReview::RequestReviewFlow();
+  co_await request;
+  if (!request->error.empty()) {
+    engine::Log::Info("requestFlowOperation open url ");
+    co_return;
+  }
+  auto launch = engine::StoreReview::LaunchReviewFlow(request->reviewInfo);
+  co_await launch;
+  if (!launch->error.empty())
+    engine::Log::Info("launchFlowOperation open url ");
+  else
+    engine::Log::Info(launch->success ? "review is successful !" : "Open URL over !");
+}
+
+}  // namespace dino

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/content/resources.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/game_object.hpp"
+
+namespace dino {
+
+/// Where an asset comes from: App's asset type, the built-in resources, or asset bundles.
+enum class AssetLoadType : int { Auto = 0, Resources = 1, Bundle = 2 };
+
+/// Turns template names into scene objects, destroys objects later, asks for a store review and
+/// puts the grown-ups' number lock in front of outside links.
+class MgrPrefab : public engine::Component {
+public:
+  using OnCreated = std::function<void(engine::GameObject*)>;
+
+  /// At (0, 0, 0): local under parent, world without one.
+  void Create(engine::GameObject* parent, const std::string& name, OnCreated onCreated,
+              AssetLoadType source = AssetLoadType::Auto);
+  /// Local position under a parent, world position without one.
+  void Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
+              AssetLoadType source = AssetLoadType::Auto);
+  void Create(const std::string& name, engine::Vec3 position, OnCreated onCreated,
+              AssetLoadType source = AssetLoadType::Auto);
+  /// The template itself, no copy made.
+  void LoadObject(const std::string& name, std::function<void(std::shared_ptr<engine::Template>)> onLoaded,
+                  AssetLoadType source = AssetLoadType::Auto);
+
+  void DestroyLater(engine::GameObject* object, float delay);
+  void DestroyImmediateLater(engine::GameObject* object, float delay);
+
+  void RequestReview();
+
+  /// The bundle a named asset lives in: URL-escaped, with every '%' dropped ("Car/car 1" → "Car2fcar+1").
+  static std::string BundleName(const std::string& assetName);
+
+private:
+  enum class Source { Resources, Bundle, None };
+  static Source Resolve(AssetLoadType type);
+  void Place(engine::GameObject* obj, engine::GameObject* parent, engine::Vec3 position, const OnCreated& onCreated);
+  engine::Routine ReviewRequestRoutine();
+};
+
+}  // namespace dino
