@@ -11,7 +11,9 @@
 #include "core/mgr_scene.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/collider2d_event.hpp"
+#include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
+#include "menus/fade_scene.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
@@ -25,6 +27,8 @@ void RegisterComponentTypes() {
   r.Register<Collider2DEvent>("Collider2DEvent");
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
+  r.Register<FadeScene>("FadeScene");
+  r.Register<LoadWatcher>("LoadWatcher");
   r.Register<MgrAudio>("MgrAudio");
   r.Register<MgrBundle>("MgrBundle");
   r.Register<MgrLanguage>("MgrLanguage");
@@ -33,6 +37,7 @@ void RegisterComponentTypes() {
   r.Register<MgrResource>("MgrResource");
   r.Register<MgrScene>("MgrScene");
   r.Register<MgrTool>("MgrTool");
+  r.Register<SceneHop>("SceneHop");
   r.Register<TestConsole>("TestConsole");
 }
 

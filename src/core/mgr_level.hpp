@@ -1,8 +1,54 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "engine/object/component.hpp"
+#include "engine/object/event.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace dino {
 
-class MgrLevel : public engine::Component {};
+/// The eight ways a scene load can go: fades, bundle streaming and the "Loading" scene.
+enum class SceneLoadType : int {
+  Default = 0,
+  FadeAsync,
+  StreamAsync,
+  StreamFadeAsync,
+  LoadingFadeAsync,
+  LoadingStreamFadeAsync,
+  LoadingCacheStreamFadeAsync,
+  LoadingCacheStreamFadeInAsync,
+};
+
+/// Every change of scene goes through here. Only one load runs at a time; just before the engine is
+/// asked for the new scene the other managers' per-scene state is cleared.
+class MgrLevel : public engine::Component {
+public:
+  engine::Event<const std::string&> OnSceneClear;
+  engine::Event<const std::string&> OnLoadStart;
+  std::string bundlePath;
+  bool isLoading = false;
+  std::string sceneName;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// False while a load is under way, or for a mode outside the table (nothing is then locked).
+  bool LoadScene(const std::string& name, float delay, SceneLoadType mode, bool fadeOut = true, bool fadeIn = true);
+  void ClearBeforeLoad();
+  void EndLoading() { isLoading = false; }
+
+private:
+  void OnSceneLoaded(engine::Scene& scene);
+  engine::Routine DefaultRoute(std::string name, float delay);
+  engine::Routine FadeRoute(std::string name, float delay);
+  engine::Routine LoadingRoute(std::string name, float delay, bool fadeOut, bool fadeIn);
+  engine::Routine Load(std::string name);
+  engine::Routine FadeOutAndWait();
+  void FinishRoute();
+
+  int loadedHook_ = 0;
+};
 
 }  // namespace dino

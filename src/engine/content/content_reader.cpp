@@ -210,8 +210,9 @@ public:
         ctx_.field = "components";
         return Fail(error, "expected an array");
       }
+      bool isCopy = node.contains("template");
       for (auto& comp : *it)
-        if (!AddComponent(*obj, comp, error)) return nullptr;
+        if (!AddComponent(*obj, comp, error, isCopy)) return nullptr;
     }
     if (auto it = node.find("children"); it != node.end()) {
       if (!it->is_array()) {
@@ -263,7 +264,9 @@ private:
     return nullptr;
   }
 
-  bool AddComponent(GameObject& obj, const Json& comp, std::string& error) {
+  // On a template copy, an entry of a type the template already carries sets that component's
+  // fields instead of adding a second one.
+  bool AddComponent(GameObject& obj, const Json& comp, std::string& error, bool overrides) {
     ctx_.current = &obj;
     ctx_.field = "components";
     // "component" names the type where the component has a setting called "type" of its own.
@@ -278,8 +281,16 @@ private:
       error = ctx_.file + ": object '" + ctx_.objectPath + "': unknown component type '" + type + "'";
       return false;
     }
-    std::unique_ptr<Component> c = entry->create();
-    c->typeName_ = type;
+    Component* target = nullptr;
+    if (overrides)
+      for (auto& existing : obj.components_)
+        if (existing->typeName_ == type) target = existing.get();
+    std::unique_ptr<Component> made;
+    if (!target) {
+      made = entry->create();
+      made->typeName_ = type;
+      target = made.get();
+    }
     for (auto& [key, value] : comp.items()) {
       if (key == typeKey) continue;
       ctx_.field = type + "." + key;
@@ -288,7 +299,7 @@ private:
           error = ctx_.Where() + ": expected a bool";
           return false;
         }
-        c->enabled_ = value.get<bool>();
+        target->enabled_ = value.get<bool>();
         continue;
       }
       const FieldInfo* field = entry->Field(key);
@@ -296,14 +307,14 @@ private:
         error = ctx_.Where() + ": unknown field";
         return false;
       }
-      std::string err = field->read(value, *c, ctx_);
+      std::string err = field->read(value, *target, ctx_);
       if (!err.empty()) {
         error = ctx_.Where() + ": " + err;
         return false;
       }
     }
     // The object's components are stable from here: deferred references may point into them.
-    obj.AttachComponent(std::move(c));
+    if (made) obj.AttachComponent(std::move(made));
     return true;
   }
 

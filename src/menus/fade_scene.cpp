@@ -1,0 +1,37 @@
+#include "menus/fade_scene.hpp"
+
+#include <algorithm>
+
+#include "engine/object/game_object.hpp"
+#include "engine/time/time.hpp"
+
+namespace dino {
+namespace {
+engine::Handle<FadeScene> gInstance;
+}
+
+FadeScene* FadeScene::Instance() {
+  if (FadeScene* f = gInstance.get()) return f;
+  engine::GameObject* obj = engine::GameObject::Create("Fade Scene");
+  engine::DontDestroyOnLoad(obj);
+  gInstance = obj->AddComponent<FadeScene>();
+  return gInstance.get();
+}
+
+void FadeScene::FadeToWhite() {
+  FadeScene* f = Instance();
+  f->alpha_ = 0;
+  f->direction_ = 1;
+}
+
+void FadeScene::FadeFromWhite() {
+  FadeScene* f = Instance();
+  f->alpha_ = 1;
+  f->direction_ = -1;
+}
+
+void FadeScene::LateUpdate() {
+  alpha_ = std::clamp(alpha_ + direction_ * 3.0f * engine::Time::delta, 0.0f, 1.0f);
+}
+
+}  // namespace dino
