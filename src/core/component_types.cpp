@@ -14,6 +14,7 @@
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
 #include "menus/fade_scene.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
@@ -23,6 +24,10 @@ void RegisterComponentTypes() {
   if (done) return;
   done = true;
   auto& r = engine::ComponentRegistry::Get();
+  // The engine's modules, one line each.
+  engine::RegisterAudioComponentTypes(r);
+
+  // The game's own, sorted.
   r.Register<App>("App");
   r.Register<Collider2DEvent>("Collider2DEvent");
   r.Register<DemoSpinner>("DemoSpinner");

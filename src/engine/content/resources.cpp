@@ -53,25 +53,74 @@ std::vector<std::string> FolderSource::List(const std::string& dir, const std::s
   return out;
 }
 
-namespace {
-fs::path& RootPath() {
-  static fs::path root = DC_ASSET_DIR;
-  return root;
+std::optional<std::string> SearchPath::Read(const std::string& path) const {
+  for (const ContentSource* s : sources_)
+    if (auto text = s->Read(path)) return text;
+  return std::nullopt;
 }
-std::unique_ptr<FolderSource>& SourcePtr() {
-  static std::unique_ptr<FolderSource> source = std::make_unique<FolderSource>(RootPath());
-  return source;
+
+bool SearchPath::Exists(const std::string& path) const {
+  return std::any_of(sources_.begin(), sources_.end(), [&](const ContentSource* s) { return s->Exists(path); });
+}
+
+std::vector<std::string> SearchPath::List(const std::string& dir, const std::string& extension) const {
+  std::vector<std::string> out;
+  for (const ContentSource* s : sources_) {
+    auto part = s->List(dir, extension);
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+std::string SearchPath::Label(const std::string& path) const {
+  for (const ContentSource* s : sources_)
+    if (s->Exists(path)) return s->Label(path);
+  return sources_.empty() ? path : sources_.front()->Label(path);
+}
+
+namespace {
+#ifndef DC_GENERATED_DIR
+#define DC_GENERATED_DIR ""
+#endif
+struct ResourceRoots {
+  fs::path root = DC_ASSET_DIR;
+  fs::path generated = DC_GENERATED_DIR;
+  std::unique_ptr<FolderSource> rootSource;
+  std::unique_ptr<FolderSource> generatedSource;
+  SearchPath all{{}};
+  ResourceRoots() { Rebuild(); }
+  void Rebuild() {
+    rootSource = std::make_unique<FolderSource>(root);
+    generatedSource = std::make_unique<FolderSource>(generated);
+    // No generated root (a build without the generator): never fall back to the working folder.
+    if (generated.empty()) all = SearchPath({rootSource.get()});
+    else all = SearchPath({rootSource.get(), generatedSource.get()});
+  }
+};
+ResourceRoots& Roots() {
+  static ResourceRoots roots;
+  return roots;
 }
 }  // namespace
 
 void Resources::SetRoot(const fs::path& root) {
-  RootPath() = root;
-  SourcePtr() = std::make_unique<FolderSource>(root);
+  Roots().root = root;
+  Roots().Rebuild();
   ClearCache();
 }
 
-const FolderSource& Resources::Source() { return *SourcePtr(); }
-fs::path Resources::Root() { return RootPath(); }
+void Resources::SetGeneratedRoot(const fs::path& root) {
+  Roots().generated = root;
+  Roots().Rebuild();
+  ClearCache();
+}
+
+const FolderSource& Resources::Source() { return *Roots().rootSource; }
+fs::path Resources::Root() { return Roots().root; }
+fs::path Resources::GeneratedRoot() { return Roots().generated; }
+const ContentSource& Resources::All() { return Roots().all; }
 
 std::map<Resources::Key, std::shared_ptr<void>>& Resources::Cache() {
   static std::map<Key, std::shared_ptr<void>> cache;
@@ -82,20 +131,28 @@ void Resources::UnloadUnused() {
   std::erase_if(Cache(), [](auto& kv) { return kv.second.use_count() <= 1; });
 }
 
-std::shared_ptr<TextAsset> ResourceLoader<TextAsset>::Load(const std::string& path) {
+std::shared_ptr<TextAsset> ResourceLoader<TextAsset>::LoadFrom(const ContentSource& source, const std::string& path) {
   for (const char* ext : {"", ".json", ".txt"}) {
-    if (auto text = Resources::ReadText(path + ext)) return std::make_shared<TextAsset>(TextAsset{path, std::move(*text)});
+    if (auto text = source.Read(path + ext)) return std::make_shared<TextAsset>(TextAsset{path, std::move(*text)});
   }
   return nullptr;
 }
 
+std::shared_ptr<TextAsset> ResourceLoader<TextAsset>::Load(const std::string& path) {
+  return LoadFrom(Resources::All(), path);
+}
+
 std::shared_ptr<Template> ResourceLoader<Template>::Load(const std::string& path) {
+  return LoadFrom(Resources::All(), path);
+}
+
+std::shared_ptr<Template> ResourceLoader<Template>::LoadFrom(const ContentSource& source, const std::string& path) {
   std::string file = "templates/" + path + ".json";
-  auto text = Resources::ReadText(file);
+  auto text = source.Read(file);
   if (!text) return nullptr;
   std::string error;
   auto json = ParseJson(*text, error);
-  std::string label = Resources::Source().Label(file);
+  std::string label = source.Label(file);
   if (!json) {
     Log::Error(label + ": " + error);
     return nullptr;

@@ -36,6 +36,19 @@ private:
   std::filesystem::path root_;
 };
 
+/// Several sources searched in order: a path is read from the first that has it.
+class SearchPath final : public ContentSource {
+public:
+  explicit SearchPath(std::vector<const ContentSource*> sources) : sources_(std::move(sources)) {}
+  std::optional<std::string> Read(const std::string& path) const override;
+  bool Exists(const std::string& path) const override;
+  std::vector<std::string> List(const std::string& dir, const std::string& extension) const override;
+  std::string Label(const std::string& path) const override;
+
+private:
+  std::vector<const ContentSource*> sources_;
+};
+
 /// A text file of the resources.
 struct TextAsset {
   std::string path;
@@ -52,24 +65,33 @@ struct Template {
 /// Loads one resource type from a resource path; specialise for each type the engine serves.
 template <class T> struct ResourceLoader;
 
+/// Each loader reads from any content source (LoadFrom: a bundle, say); Load reads the resources.
 template <> struct ResourceLoader<TextAsset> {
   /// Tries the path as given, then with ".json" and ".txt".
+  static std::shared_ptr<TextAsset> LoadFrom(const ContentSource& source, const std::string& path);
   static std::shared_ptr<TextAsset> Load(const std::string& path);
 };
 template <> struct ResourceLoader<Template> {
   /// templates/<path>.json
+  static std::shared_ptr<Template> LoadFrom(const ContentSource& source, const std::string& path);
   static std::shared_ptr<Template> Load(const std::string& path);
 };
 
-/// The built-in resources: the assets folder, typed lookup by path, with a cache.
+/// The built-in resources: the assets folder, then the folder of files the build generates (sound
+/// clips, bundles); typed lookup by path, with a cache.
 class Resources {
 public:
   static void SetRoot(const std::filesystem::path& root);
   static const FolderSource& Source();
   static std::filesystem::path Root();
+  /// The build's generated files (DC_GENERATED_DIR); searched after the root.
+  static void SetGeneratedRoot(const std::filesystem::path& root);
+  static std::filesystem::path GeneratedRoot();
+  /// The root and the generated root, in that order.
+  static const ContentSource& All();
 
-  static std::optional<std::string> ReadText(const std::string& path) { return Source().Read(path); }
-  static bool Exists(const std::string& path) { return Source().Exists(path); }
+  static std::optional<std::string> ReadText(const std::string& path) { return All().Read(path); }
+  static bool Exists(const std::string& path) { return All().Exists(path); }
 
   /// nullptr when there is no such resource; nothing is logged (callers decide).
   template <class T> static std::shared_ptr<T> Load(const std::string& path) {

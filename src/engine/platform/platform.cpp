@@ -122,6 +122,12 @@ void Platform::SetHeadless(bool headless) { State().headless = headless; }
 
 std::filesystem::path Platform::dataDir() { return State().dataDir; }
 void Platform::SetDataDir(const std::filesystem::path& dir) { State().dataDir = dir; }
-std::filesystem::path Platform::streamingAssetsDir() { return Resources::Root() / "StreamingAssets"; }
+std::filesystem::path Platform::streamingAssetsDir() {
+  // Bundles are built into the generated folder unless the assets folder carries its own.
+  std::error_code ec;
+  auto own = Resources::Root() / "StreamingAssets";
+  if (Resources::GeneratedRoot().empty() || std::filesystem::is_directory(own, ec)) return own;
+  return Resources::GeneratedRoot() / "StreamingAssets";
+}
 
 }  // namespace engine

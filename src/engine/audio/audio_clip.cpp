@@ -1,0 +1,84 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "engine/log/log.hpp"
+
+namespace engine {
+namespace {
+
+// libsndfile reads from memory through these callbacks.
+struct MemoryFile {
+  const std::string* bytes;
+  sf_count_t pos = 0;
+};
+sf_count_t MemLength(void* user) { return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes->size()); }
+sf_count_t MemSeek(sf_count_t offset, int whence, void* user) {
+  auto* m = static_cast<MemoryFile*>(user);
+  sf_count_t size = static_cast<sf_count_t>(m->bytes->size());
+  sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m->pos : size;
+  m->pos = std::clamp<sf_count_t>(base + offset, 0, size);
+  return m->pos;
+}
+sf_count_t MemRead(void* ptr, sf_count_t count, void* user) {
+  auto* m = static_cast<MemoryFile*>(user);
+  sf_count_t n = std::min<sf_count_t>(count, static_cast<sf_count_t>(m->bytes->size()) - m->pos);
+  if (n <= 0) return 0;
+  std::memcpy(ptr, m->bytes->data() + m->pos, static_cast<std::size_t>(n));
+  m->pos += n;
+  return n;
+}
+sf_count_t MemWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t MemTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
+
+std::atomic<std::uint64_t> gNextSerial{1};
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& bytes, const std::string& name, std::string& error) {
+  SF_VIRTUAL_IO io{MemLength, MemSeek, MemRead, MemWrite, MemTell};
+  MemoryFile file{&bytes};
+  SF_INFO info{};
+  SNDFILE* f = sf_open_virtual(&io, SFM_READ, &info, &file);
+  if (!f) {
+    error = sf_strerror(nullptr);
+    return nullptr;
+  }
+  if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0 || info.frames < 0) {
+    sf_close(f);
+    error = "only mono and stereo clips are played (" + std::to_string(info.channels) + " channels)";
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  clip->channels = info.channels;
+  clip->sampleRate = info.samplerate;
+  clip->samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+  sf_count_t got = sf_readf_short(f, clip->samples.data(), info.frames);
+  sf_close(f);
+  clip->samples.resize(static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * static_cast<std::size_t>(info.channels));
+  clip->serial = gNextSerial++;
+  return clip;
+}
+
+std::shared_ptr<AudioClip> ResourceLoader<AudioClip>::LoadFrom(const ContentSource& source, const std::string& path) {
+  for (const char* ext : {"", ".wav", ".ogg"}) {
+    std::string file = "sounds/" + path + ext;
+    auto bytes = source.Read(file);
+    if (!bytes) continue;
+    std::string error;
+    auto clip = AudioClip::Decode(*bytes, path, error);
+    if (!clip) Log::Warning(source.Label(file) + ": not a sound clip: " + error);
+    return clip;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AudioClip> ResourceLoader<AudioClip>::Load(const std::string& path) {
+  return LoadFrom(Resources::All(), path);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+# Generated content: one clip per name of the sound manifest, and one bundle per scene in the
+# streaming-assets folder. Both land in DC_GENERATED_DIR, which the resources search after assets/.
+set(DC_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+target_compile_definitions(dc_engine PUBLIC DC_GENERATED_DIR="${DC_GENERATED_DIR}")
+
+add_executable(clip_gen tools/clip_gen.cpp)
+target_link_libraries(clip_gen PRIVATE dc_engine)
+add_executable(bundle_pack tools/bundle_pack.cpp)
+target_link_libraries(bundle_pack PRIVATE dc_engine)
+
+set(DC_SOUND_MANIFEST "${DC_ASSET_DIR}/sounds/manifest.json")
+add_custom_command(
+  OUTPUT "${DC_GENERATED_DIR}/sounds/.stamp"
+  COMMAND clip_gen "${DC_SOUND_MANIFEST}" "${DC_GENERATED_DIR}/sounds"
+  DEPENDS clip_gen "${DC_SOUND_MANIFEST}"
+  COMMENT "Generating sound clips"
+  VERBATIM)
+
+file(GLOB DC_SCENE_FILES CONFIGURE_DEPENDS "${DC_ASSET_DIR}/scenes/*.json")
+set(DC_BUNDLES)
+foreach(scene ${DC_SCENE_FILES})
+  get_filename_component(name "${scene}" NAME_WE)
+  set(bundle "${DC_GENERATED_DIR}/StreamingAssets/${name}.unity3d")
+  add_custom_command(
+    OUTPUT "${bundle}"
+    COMMAND bundle_pack "${bundle}" "${DC_ASSET_DIR}" "scenes/${name}.json"
+    DEPENDS bundle_pack "${scene}"
+    COMMENT "Packing bundle ${name}.unity3d"
+    VERBATIM)
+  list(APPEND DC_BUNDLES "${bundle}")
+endforeach()
+
+add_custom_target(generated_content ALL DEPENDS "${DC_GENERATED_DIR}/sounds/.stamp" ${DC_BUNDLES})
+add_dependencies(dinochase generated_content)
+if(TARGET dc_tests)
+  add_dependencies(dc_tests generated_content)
+endif()
