@@ -35,3 +35,22 @@ add_dependencies(dinochase generated_content)
 if(TARGET dc_tests)
   add_dependencies(dc_tests generated_content)
 endif()
+
+# Each object template under Prefabs/ also goes in a bundle of its own, named as the prefab manager
+# asks for it: the path with '/' written "2f" and ' ' written '+'.
+file(GLOB_RECURSE DC_PREFAB_FILES CONFIGURE_DEPENDS RELATIVE "${DC_ASSET_DIR}/templates/Prefabs" "${DC_ASSET_DIR}/templates/Prefabs/*.json")
+foreach(rel ${DC_PREFAB_FILES})
+  string(REGEX REPLACE "\\.json$" "" asset "${rel}")
+  string(REPLACE "/" "2f" bundleName "${asset}")
+  string(REPLACE " " "+" bundleName "${bundleName}")
+  set(bundle "${DC_GENERATED_DIR}/StreamingAssets/${bundleName}.unity3d")
+  add_custom_command(
+    OUTPUT "${bundle}"
+    COMMAND bundle_pack "${bundle}" "${DC_ASSET_DIR}" "templates/Prefabs/${rel}"
+    DEPENDS bundle_pack "${DC_ASSET_DIR}/templates/Prefabs/${rel}"
+    COMMENT "Packing bundle ${bundleName}.unity3d"
+    VERBATIM)
+  list(APPEND DC_PREFAB_BUNDLES "${bundle}")
+endforeach()
+add_custom_target(generated_prefab_bundles ALL DEPENDS ${DC_PREFAB_BUNDLES})
+add_dependencies(generated_content generated_prefab_bundles)

@@ -1,5 +1,12 @@
 #include "core/game_helper.hpp"
 
+#include "core/app.hpp"
+#include "core/mgr_audio.hpp"
+#include "core/mgr_resource.hpp"
+#include "core/mgr_tool.hpp"
+#include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +51,43 @@ std::vector<engine::Vec3> GameHelper::GetPositions(const std::vector<const engin
   for (std::size_t i = 0; i < transforms.size(); ++i)
     if (transforms[i]) out[static_cast<std::size_t>(offset) + i] = transforms[i]->position();
   return out;
+}
+
+engine::AudioSource* GameHelper::PlayClipOn(engine::GameObject* object, const std::string& name, bool loop, float volume,
+                                            float pitch, std::function<void()> onFinished) {
+  if (!object) return nullptr;
+  auto* source = object->GetComponent<engine::AudioSource>();
+  if (!source) {
+    source = object->AddComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    source->spatialBlend = 1;
+  }
+  MgrResource* res = App::GetResource();
+  auto clip = res ? res->LoadAs<engine::AudioClip>(name, ResourceRoot::AudioRoot) : nullptr;
+  if (!clip) {
+    engine::Log::Warning("There is no this audio clip : " + name);
+    return nullptr;
+  }
+  source->SetClip(clip);
+  source->loop = loop;
+  source->volume = volume;
+  source->pitch = pitch;
+  source->Play();
+  if (onFinished)
+    if (MgrTool* tool = App::GetTool()) tool->DelayCall(clip->length(), object, std::move(onFinished), false);
+  return source;
+}
+
+void GameHelper::StopClipOn(engine::GameObject* object) {
+  if (!object) return;
+  if (auto* source = object->GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void GameHelper::PlayRandomClip(const std::vector<std::string>& names, float volume, float pitch) {
+  if (names.empty()) return;  // nothing to pick from
+  int i = engine::Random::Range(0, static_cast<int>(names.size()));
+  if (MgrAudio* audio = App::GetAudio())
+    audio->PlaySound(names[static_cast<std::size_t>(i)], false, volume, pitch, nullptr, false);
 }
 
 }  // namespace dino

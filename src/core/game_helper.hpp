@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/object/game_object.hpp"
 #include "engine/object/math.hpp"
 #include "engine/object/transform.hpp"
 
@@ -23,6 +27,13 @@ public:
   static float ParabolaSlopeByRoots(float x1, float x2, float x) { return Gravity * (2 * x - x1 - x2); }
   /// offset zero entries, then the world position of each transform.
   static std::vector<engine::Vec3> GetPositions(const std::vector<const engine::Transform*>& transforms, int offset);
+
+  /// Plays the clip "Audios/" + name on the object's own source (added when missing, fully
+  /// positional). onFinished comes after the clip's length in game time, unless the object is gone.
+  static engine::AudioSource* PlayClipOn(engine::GameObject* object, const std::string& name, bool loop = false,
+                                         float volume = 1, float pitch = 1, std::function<void()> onFinished = nullptr);
+  static void StopClipOn(engine::GameObject* object);
+  static void PlayRandomClip(const std::vector<std::string>& names, float volume = 1, float pitch = 1);
 
 private:
   static void ParabolaCoefficients(engine::Vec2 p0, engine::Vec2 p1, float& b, float& c);

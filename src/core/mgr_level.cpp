@@ -1,6 +1,10 @@
 #include "core/mgr_level.hpp"
 
+#include <fmt/format.h>
+
 #include "core/app.hpp"
+#include "core/mgr_audio.hpp"
+#include "core/mgr_bundle.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
@@ -33,7 +37,19 @@ bool MgrLevel::LoadScene(const std::string& name, float delay, SceneLoadType mod
   isLoading = true;
   sceneName = name;
   OnLoadStart.Raise(name);
-  if (bundles) engine::Log::Warning("Scene bundles are not available; loading '" + name + "' from the resources");
+  if (bundles) {
+    switch (mode) {
+      case SceneLoadType::Default: StartRoutine(DefaultRoute(name, delay)); break;
+      case SceneLoadType::FadeAsync: StartRoutine(FadeRoute(name, delay)); break;
+      case SceneLoadType::StreamAsync: StartRoutine(StreamRoute(name, delay, false)); break;
+      case SceneLoadType::StreamFadeAsync: StartRoutine(StreamRoute(name, delay, true)); break;
+      case SceneLoadType::LoadingFadeAsync: StartRoutine(LoadingRoute(name, delay, fadeOut, fadeIn)); break;
+      case SceneLoadType::LoadingStreamFadeAsync: StartRoutine(LoadingStreamRoute(name, delay)); break;
+      case SceneLoadType::LoadingCacheStreamFadeAsync: StartRoutine(CachedRoute(name, delay, true)); break;
+      case SceneLoadType::LoadingCacheStreamFadeInAsync: StartRoutine(CachedRoute(name, delay, false)); break;
+    }
+    return true;
+  }
   switch (mode) {
     case SceneLoadType::Default:
     case SceneLoadType::StreamAsync: StartRoutine(DefaultRoute(name, delay)); break;
@@ -52,10 +68,86 @@ engine::Routine MgrLevel::FadeOutAndWait() {
   co_await engine::Seconds{0.3};
 }
 
-engine::Routine MgrLevel::Load(std::string name) {
-  auto op = engine::SceneManager::Get().LoadSceneAsync(name);
+engine::Routine MgrLevel::Load(std::string name, std::shared_ptr<const engine::ContentSource> source) {
+  auto op = engine::SceneManager::Get().LoadSceneAsync(name, std::move(source));
   co_await op;
   if (op->failed) FinishRoute();  // the engine logged why; the loader must not stay locked
+}
+
+std::shared_ptr<engine::AssetBundleRequest> MgrLevel::PrepareRequest(const std::string& name) {
+  return engine::AssetBundleRequest::FromUrl(bundlePath + name + engine::AssetBundle::kExtension);
+}
+
+engine::Routine MgrLevel::Stream(std::shared_ptr<engine::AssetBundleRequest> request, bool logProgress, bool& ok) {
+  while (!request->isDone()) {
+    if (logProgress) engine::Log::Info(fmt::format("{} load progress : {}%", sceneName, request->progress()));
+    co_await engine::NextFrame{};
+  }
+  if (!request->error().empty()) {
+    engine::Log::Error(request->error());
+    FinishRoute();  // no scene follows: release the loader rather than lock it for good
+    ok = false;
+    co_return;
+  }
+  engine::Log::Info(fmt::format("{} load over !", sceneName));
+  streamed_ = request->bundle();
+  ok = true;
+}
+
+namespace {
+std::shared_ptr<const engine::ContentSource> SourceOf(const std::shared_ptr<engine::AssetBundle>& bundle) {
+  return bundle ? std::shared_ptr<const engine::ContentSource>(bundle, &bundle->source()) : nullptr;
+}
+}  // namespace
+
+engine::Routine MgrLevel::StreamRoute(std::string name, float delay, bool fade) {
+  auto request = PrepareRequest(name);
+  co_await engine::Seconds{delay};
+  if (fade) co_await FadeOutAndWait();
+  ClearBeforeLoad();
+  bool ok = false;
+  co_await Stream(request, true, ok);
+  if (!ok) co_return;
+  co_await Load(name, SourceOf(streamed_));
+  if (fade) FadeScene::FadeIn();
+  streamed_.reset();  // the scene holds what it read
+}
+
+engine::Routine MgrLevel::LoadingStreamRoute(std::string name, float delay) {
+  auto request = PrepareRequest(name);
+  co_await engine::Seconds{delay};
+  co_await FadeOutAndWait();
+  ClearBeforeLoad();
+  co_await Load("Loading");
+  FadeScene::FadeIn();
+  bool ok = false;
+  co_await Stream(request, false, ok);
+  if (!ok) co_return;
+  FadeScene::FadeOut();
+  co_await Load(name, SourceOf(streamed_));
+  FadeScene::FadeIn();
+  streamed_.reset();
+}
+
+engine::Routine MgrLevel::CachedRoute(std::string name, float delay, bool endFadeIn) {
+  auto request = PrepareRequest(name);
+  co_await engine::Seconds{delay};
+  co_await FadeOutAndWait();
+  ClearBeforeLoad();
+  co_await Load("Loading");
+  FadeScene::FadeIn();
+  bool ok = false;
+  co_await Stream(request, false, ok);
+  if (!ok) co_return;
+  auto op = engine::SceneManager::Get().LoadSceneAsync(name, SourceOf(streamed_));
+  op->allowSceneActivation = false;
+  while (!op->isDone() && op->progress() < 0.85f) co_await engine::NextFrame{};
+  FadeScene::FadeOut();
+  op->allowSceneActivation = true;
+  co_await engine::Seconds{0.3};
+  if (op->failed) FinishRoute();
+  if (endFadeIn) FadeScene::FadeIn();
+  streamed_.reset();
 }
 
 engine::Routine MgrLevel::DefaultRoute(std::string name, float delay) {
@@ -87,6 +179,8 @@ engine::Routine MgrLevel::LoadingRoute(std::string name, float delay, bool fadeO
 }
 
 void MgrLevel::ClearBeforeLoad() {
+  if (MgrAudio* audio = App::GetAudio()) audio->ClearSceneSounds();
+  if (MgrBundle* bundles = App::GetBundle()) bundles->UnloadAll(true);
   if (MgrTool* tool = App::GetTool()) tool->Clear();
   if (!sceneName.empty()) OnSceneClear.Raise(sceneName);
   engine::Resources::UnloadUnused();

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/content/asset_bundle.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 #include "engine/scene/scene.hpp"
@@ -44,11 +45,18 @@ private:
   engine::Routine DefaultRoute(std::string name, float delay);
   engine::Routine FadeRoute(std::string name, float delay);
   engine::Routine LoadingRoute(std::string name, float delay, bool fadeOut, bool fadeIn);
-  engine::Routine Load(std::string name);
+  engine::Routine StreamRoute(std::string name, float delay, bool fade);
+  engine::Routine LoadingStreamRoute(std::string name, float delay);
+  engine::Routine CachedRoute(std::string name, float delay, bool endFadeIn);
+  /// Reads the scene's bundle; false (logged, loader released) when it cannot be had.
+  engine::Routine Stream(std::shared_ptr<engine::AssetBundleRequest> request, bool logProgress, bool& ok);
+  engine::Routine Load(std::string name, std::shared_ptr<const engine::ContentSource> source = nullptr);
+  std::shared_ptr<engine::AssetBundleRequest> PrepareRequest(const std::string& name);
   engine::Routine FadeOutAndWait();
   void FinishRoute();
 
   int loadedHook_ = 0;
+  std::shared_ptr<engine::AssetBundle> streamed_;
 };
 
 }  // namespace dino

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/app.hpp"
+#include "core/mgr_bundle.hpp"
 #include "core/mgr_resource.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/content/content_reader.hpp"
@@ -64,7 +65,23 @@ void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engi
   Source from = Resolve(source);
   if (from == Source::None) return;
   if (from == Source::Bundle) {
-    engine::Log::Warning("Bundle loading is not available: '" + name + "' was not created");
+    MgrBundle* bundles = App::GetBundle();
+    if (!bundles) return;
+    engine::Handle<engine::GameObject> parentHandle(parent);
+    bool hadParent = parent != nullptr;
+    engine::Handle<MgrPrefab> self(this);
+    StartRoutine(bundles->LoadAsset<engine::Template>(
+        BundleName(name), "Prefabs/" + name,
+        [self, parentHandle, hadParent, position, onCreated, name](std::shared_ptr<engine::Template> tpl) {
+          if (!tpl) return;
+          if (hadParent && !parentHandle) {
+            engine::Log::Warning("'" + name + "' arrived after its parent was destroyed; not created");
+            return;
+          }
+          engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
+          if (obj && self) self->Place(obj, parentHandle.get(), position, onCreated);
+        },
+        true));
     return;
   }
   MgrResource* resources = App::GetResource();
@@ -79,7 +96,16 @@ void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engi
 void MgrPrefab::LoadObject(const std::string& name, std::function<void(std::shared_ptr<engine::Template>)> onLoaded,
                            AssetLoadType source) {
   Source from = Resolve(source);
-  if (from != Source::Resources) return;
+  if (from == Source::None) return;
+  if (from == Source::Bundle) {
+    if (MgrBundle* bundles = App::GetBundle())
+      StartRoutine(bundles->LoadAsset<engine::Template>(BundleName(name), "Prefabs/" + name,
+                                                         [onLoaded](std::shared_ptr<engine::Template> tpl) {
+                                                           if (tpl && onLoaded) onLoaded(tpl);
+                                                         },
+                                                         true));
+    return;
+  }
   MgrResource* resources = App::GetResource();
   auto tpl = resources ? resources->Load(name, ResourceRoot::PrefabRoot) : nullptr;
   if (tpl && onLoaded) onLoaded(tpl);

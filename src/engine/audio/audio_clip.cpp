@@ -64,7 +64,11 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& bytes, const std
   return clip;
 }
 
-std::shared_ptr<AudioClip> ResourceLoader<AudioClip>::LoadFrom(const ContentSource& source, const std::string& path) {
+std::shared_ptr<AudioClip> ResourceLoader<AudioClip>::LoadFrom(const ContentSource& source, const std::string& asked) {
+  // The game names clips by the folders it knows ("Audios/x", "BundleAudios/x"): all are sounds/.
+  std::string path = asked;
+  for (const char* folder : {"Audios/", "BundleAudios/"})
+    if (path.rfind(folder, 0) == 0) path = path.substr(std::string_view(folder).size());
   for (const char* ext : {"", ".wav", ".ogg"}) {
     std::string file = "sounds/" + path + ext;
     auto bytes = source.Read(file);

@@ -324,10 +324,11 @@ private:
 
 bool ContentReader::SceneExists(const std::string& name) { return Resources::Exists("scenes/" + name + ".json"); }
 
-bool ContentReader::BuildScene(const std::string& name, Scene& into, std::string& error) {
+bool ContentReader::BuildScene(const std::string& name, Scene& into, std::string& error, const ContentSource* source) {
+  const ContentSource& from = source ? *source : Resources::All();
   std::string file = "scenes/" + name + ".json";
-  auto text = Resources::ReadText(file);
-  std::string label = Resources::Source().Label(file);
+  auto text = from.Read(file);
+  std::string label = from.Label(file);
   if (!text) {
     error = label + ": no such scene";
     return false;

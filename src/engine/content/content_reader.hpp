@@ -17,7 +17,8 @@ class ContentReader {
 public:
   static bool SceneExists(const std::string& name);
   /// Reads the scene into an empty scene; objects stay asleep (the caller wakes them).
-  static bool BuildScene(const std::string& name, Scene& into, std::string& error);
+  /// From the resources, or from another source (an asset bundle) when one is given.
+  static bool BuildScene(const std::string& name, Scene& into, std::string& error, const ContentSource* source = nullptr);
   static bool BuildSceneFromJson(const Json& json, const std::string& label, Scene& into, std::string& error);
 
   /// A new copy of the template: under parent (or at the active scene's root), keeping the template's

@@ -259,9 +259,11 @@ void SceneManager::LoadScene(const std::string& name) {
   pendingOperation_.reset();
 }
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                               std::shared_ptr<const ContentSource> source) {
   auto op = std::make_shared<SceneLoadOperation>();
   op->name = name;
+  op->source = std::move(source);
   pendingOperation_ = op;
   pendingLoad_.clear();
   return op;
@@ -272,6 +274,7 @@ bool SceneManager::SceneExists(const std::string& name) const { return ContentRe
 void SceneManager::ApplySceneLoad() {
   std::string name = pendingLoad_;
   std::shared_ptr<SceneLoadOperation> op = pendingOperation_;
+  std::shared_ptr<const ContentSource> source;
   if (op) {
     if (!op->prepared) {
       op->prepared = true;
@@ -280,6 +283,7 @@ void SceneManager::ApplySceneLoad() {
       return;
     }
     name = op->name;
+    source = op->source;
   }
   pendingLoad_.clear();
   pendingOperation_.reset();
@@ -287,7 +291,7 @@ void SceneManager::ApplySceneLoad() {
   auto incoming = std::make_unique<Scene>(name);
   std::string error;
   BeginConstruction();
-  bool ok = ContentReader::BuildScene(name, *incoming, error);
+  bool ok = ContentReader::BuildScene(name, *incoming, error, source.get());
   EndConstruction();
   if (!ok) {
     Log::Error("Scene '" + name + "' could not be loaded: " + error);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Component;
+class ContentSource;
 class GameObject;
 
 /// An asynchronous scene load. Its scene is read at once; it is switched in between frames once
@@ -25,6 +26,7 @@ public:
 private:
   friend class SceneManager;
   std::string name;
+  std::shared_ptr<const ContentSource> source;
   bool prepared = false;
   bool done = false;
 };
@@ -41,7 +43,9 @@ public:
 
   /// Replaces the active scene between frames (after this frame's deferred destroys).
   void LoadScene(const std::string& name);
-  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  /// Reads the scene from source (an asset bundle) when one is given, else from the resources.
+  std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
+                                                     std::shared_ptr<const ContentSource> source = nullptr);
   /// Whether a scene file of that name exists in the content.
   bool SceneExists(const std::string& name) const;
   /// Makes an empty active scene at once (tests, tools).
