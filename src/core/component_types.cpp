@@ -2,6 +2,7 @@
 
 #include "core/demo_ticker.hpp"
 #include "engine/content/component_registry.hpp"
+#include "engine/physics/physics_system.hpp"
 
 namespace dino {
 
@@ -12,6 +13,7 @@ void RegisterComponentTypes() {
   auto& r = engine::ComponentRegistry::Get();
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
+  engine::RegisterPhysicsComponentTypes(r);
 }
 
 }  // namespace dino

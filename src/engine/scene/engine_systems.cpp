@@ -1,11 +1,12 @@
 #include "engine/scene/engine_systems.hpp"
 
+#include "engine/physics/physics_system.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace engine {
 
 void InstallEngineSystems(Engine& engine) {
-  (void)engine;
+  engine.AddSystem(std::make_unique<PhysicsSystem>());
 }
 
 }  // namespace engine
