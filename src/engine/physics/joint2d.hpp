@@ -75,7 +75,8 @@ public:
   float breakTorque() const { return breakTorque_; }
   void SetBreakTorque(float newtonMetres) { breakTorque_ = newtonMetres; }
 
-  /// The force (N, world axes) and torque (N·m) the joint applied over the last physics step.
+  /// The force (N, world axes) and torque (N·m) the joint applied to the connected body over the last
+  /// physics step: a wheel pressed up into its suspension by a bump reads a large negative y.
   Vec2 reactionForce() const;
   float reactionTorque() const;
   /// Whether it is in the simulation now.
@@ -93,6 +94,8 @@ public:
   };
 
 protected:
+  explicit Joint2D(bool autoConfigureConnectedAnchor = true)
+      : autoConfigureConnectedAnchor_(autoConfigureConnectedAnchor) {}
   /// Makes the Box2D joint between the two bodies.
   virtual b2Joint* Create(b2World& world, const Bodies& bodies) = 0;
   /// After a settings change: re-create it when in the simulation.
@@ -109,7 +112,7 @@ private:
   Handle<Rigidbody2D> connectedBody_;
   Vec2 anchor_;
   Vec2 connectedAnchor_;
-  bool autoConfigureConnectedAnchor_ = true;
+  bool autoConfigureConnectedAnchor_;
   bool enableCollision_ = false;
   float breakForce_ = kInfinity;
   float breakTorque_ = kInfinity;

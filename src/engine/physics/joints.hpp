@@ -83,6 +83,8 @@ private:
 /// autoConfigureDistance), set by frequency (Hz; 0 is a rigid rod) and damping ratio.
 class SpringJoint2D : public Joint2D {
 public:
+  /// By default it hangs from the connected body's origin.
+  SpringJoint2D() : Joint2D(false) {}
   static void Describe(Fields<SpringJoint2D>& f) {
     DescribeBase(f);
     f.Add("distance", &SpringJoint2D::distance_).Add("autoConfigureDistance", &SpringJoint2D::autoDistance_);
@@ -106,6 +108,7 @@ private:
 /// A rigid rod between the anchors, or with maxDistanceOnly a rope that only stops them parting.
 class DistanceJoint2D : public Joint2D {
 public:
+  DistanceJoint2D() : Joint2D(false) {}
   static void Describe(Fields<DistanceJoint2D>& f) {
     DescribeBase(f);
     f.Add("distance", &DistanceJoint2D::distance_).Add("autoConfigureDistance", &DistanceJoint2D::autoDistance_);

@@ -22,11 +22,6 @@ void PhysicsSystem::PhysicsStep(float dt) {
     if (w) w->Dispatch();
 }
 
-void PhysicsSystem::OnSceneUnloading(Scene& scene) {
-  // Objects just moved to the persistent scene must leave this world before it goes.
-  if (auto* w = scene.FindExtension<PhysicsWorld>()) w->RehomeStrays();
-}
-
 void RegisterPhysicsComponentTypes(ComponentRegistry& r) {
   r.Register<BoxCollider2D>("BoxCollider2D");
   r.Register<ChainCollider2D>("ChainCollider2D");

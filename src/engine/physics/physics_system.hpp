@@ -11,7 +11,6 @@ class PhysicsSystem final : public EngineSystem {
 public:
   PhysicsSystem();
   void PhysicsStep(float dt) override;
-  void OnSceneUnloading(Scene& scene) override;
 };
 
 /// Registers the physics component types with the content factory.

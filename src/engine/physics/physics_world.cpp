@@ -43,7 +43,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  // Components outliving the world (moved elsewhere, or torn down later) must not touch its bodies.
+  // What is left belongs to objects that moved to another scene (DontDestroyOnLoad): they go on
+  // in that scene's world. Anything still here after that must not touch these bodies.
+  RehomeStrays();
   for (Joint2D* j : std::vector(joints_)) j->WorldGone();
   for (Collider2D* c : std::vector(colliders_)) c->WorldGone();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->WorldGone();

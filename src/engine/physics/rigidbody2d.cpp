@@ -238,6 +238,9 @@ void Rigidbody2D::SetContinuous(bool on) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  // Frozen axes take no speed, or the emulated freeze would fight it every step.
+  if (constraints_ & kFreezePositionX) v.x = 0;
+  if (constraints_ & kFreezePositionY) v.y = 0;
   velocity_ = v;
   if (body_ && body_->GetType() != b2_staticBody) body_->SetLinearVelocity(ToB2(v));
 }
@@ -247,6 +250,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (constraints_ & kFreezeRotation) degreesPerSecond = 0;
   angularVelocity_ = degreesPerSecond;
   if (body_ && body_->GetType() != b2_staticBody) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
@@ -343,12 +347,12 @@ void Rigidbody2D::RememberTransform() {
   lastWorldRotation_ = t.rotation();
 }
 
-void Rigidbody2D::WriteTransform() {
+void Rigidbody2D::WriteTransform(bool force) {
   Transform& t = transform();
   Vec2 p = FromB2(body_->GetPosition());
   float deg = body_->GetAngle() * kRadToDeg;
-  if (!Near(p, lastWorldPosition_)) t.SetPosition({p, t.position().z});
-  if (!NearAngle(deg, lastWorldRotation_)) t.SetRotation(deg);
+  if (force || !Near(p, lastWorldPosition_)) t.SetPosition({p, t.position().z});
+  if (force || !NearAngle(deg, lastWorldRotation_)) t.SetRotation(deg);
   RememberTransform();
 }
 
@@ -361,7 +365,7 @@ void Rigidbody2D::SyncFromTransform() {
   if (!written && Near(p, lastWorldPosition_) && NearAngle(deg, lastWorldRotation_)) return;
   if (!written && body_->GetType() == b2_dynamicBody) {
     // Only a parent moved: a simulated body keeps its place in the world.
-    WriteTransform();
+    WriteTransform(true);
     return;
   }
   body_->SetTransform(ToB2(p), deg * kDegToRad);
@@ -403,7 +407,8 @@ void Rigidbody2D::AfterStep() {
     if (p != body_->GetPosition()) body_->SetTransform(p, body_->GetAngle());
     body_->SetLinearVelocity(v);
   }
-  if (body_->IsAwake()) WriteTransform();
+  if ((constraints_ & kFreezeRotation) && body_->GetAngularVelocity() != 0) body_->SetAngularVelocity(0);
+  if (body_->IsAwake()) WriteTransform(false);
 }
 
 }  // namespace engine

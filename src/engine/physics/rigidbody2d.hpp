@@ -115,7 +115,7 @@ private:
   void SyncFromTransform();
   void BeforeStep(float dt);
   void AfterStep();
-  void WriteTransform();
+  void WriteTransform(bool force);
   void RememberTransform();
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
