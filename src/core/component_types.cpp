@@ -16,6 +16,7 @@
 #include "menus/fade_scene.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/content/component_registry.hpp"
+#include "engine/physics/physics_system.hpp"
 
 namespace dino {
 
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
   auto& r = engine::ComponentRegistry::Get();
   // The engine's modules, one line each.
   engine::RegisterAudioComponentTypes(r);
+  engine::RegisterPhysicsComponentTypes(r);
 
   // The game's own, sorted.
   r.Register<App>("App");

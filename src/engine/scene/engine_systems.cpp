@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/net/http_client.hpp"
+#include "engine/physics/physics_system.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace engine {
@@ -12,6 +13,7 @@ void InstallEngineSystems(Engine& engine) {
   audio.preferred = engine.headless() ? AudioOutput::Loopback : AudioOutput::Device;
   engine.AddSystem(std::make_unique<AudioSystem>(audio));
   engine.AddSystem(std::make_unique<HttpClient>());
+  engine.AddSystem(std::make_unique<PhysicsSystem>());
 }
 
 }  // namespace engine

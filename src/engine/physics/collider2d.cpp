@@ -1,0 +1,252 @@
+#include "engine/physics/collider2d.hpp"
+
+#include "engine/object/game_object.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+
+namespace engine {
+
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+
+float ColliderFrame::RadiusScale() const {
+  return std::max(std::sqrt(m00 * m00 + m10 * m10), std::sqrt(m01 * m01 + m11 * m11));
+}
+
+bool ColliderFrame::Near(const ColliderFrame& o) const {
+  auto n = [](float a, float b) { return std::fabs(a - b) <= 1e-5f; };
+  return n(m00, o.m00) && n(m01, o.m01) && n(m10, o.m10) && n(m11, o.m11) && n(tx, o.tx) && n(ty, o.ty);
+}
+
+Collider2D::~Collider2D() { Detach(); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+
+b2Body* Collider2D::body() const {
+  if (rigidbody_) return rigidbody_->body_;
+  return ownBody_;
+}
+
+bool Collider2D::live() const {
+  if (!filterOn_ || fixtures_.empty()) return false;
+  b2Body* b = body();
+  return b && b->IsEnabled();
+}
+
+ColliderFrame Collider2D::ComputeFrame() const {
+  // Collider-local → world through the transform (scale included), then world → body (no scale).
+  const Transform& t = transform();
+  Vec2 o = t.TransformPoint({0, 0, 0}).xy();
+  Vec2 ex = t.TransformPoint({1, 0, 0}).xy() - o;
+  Vec2 ey = t.TransformPoint({0, 1, 0}).xy() - o;
+  b2Body* b = body();
+  b2Vec2 bp = b ? b->GetPosition() : ToB2(o);
+  float angle = b ? b->GetAngle() : t.rotation() * kDegToRad;
+  float c = std::cos(angle), s = std::sin(angle);
+  auto toBodyDir = [&](Vec2 v) { return Vec2{c * v.x + s * v.y, -s * v.x + c * v.y}; };
+  Vec2 bx = toBodyDir(ex), by = toBodyDir(ey), bo = toBodyDir(o - FromB2(bp));
+  return {bx.x, by.x, bx.y, by.y, bo.x, bo.y};
+}
+
+void Collider2D::Attach() {
+  needsAttach_ = false;
+  if (world_ && (ownBody_ || rigidbody_)) return;
+  Scene* scene = gameObject().scene();
+  if (!scene) return;
+  PhysicsWorld& w = scene->Extension<PhysicsWorld>();
+  if (!world_) w.Add(this);
+  world_ = &w;
+  rigidbody_ = attachedRigidbody();
+  if (rigidbody_ && !rigidbody_->EnsureBody()) rigidbody_ = nullptr;
+  if (!rigidbody_) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = ToB2(transform().position().xy());
+    def.angle = transform().rotation() * kDegToRad;
+    def.userData.pointer = physics_detail::PackId(id());
+    ownBody_ = w.world().CreateBody(&def);
+  }
+  BuildFixtures();
+}
+
+void Collider2D::Detach() {
+  DestroyFixtures();
+  if (ownBody_ && world_) world_->world().DestroyBody(ownBody_);
+  ownBody_ = nullptr;
+  Rigidbody2D* rb = rigidbody_;
+  rigidbody_ = nullptr;
+  if (rb) rb->massDirty_ = true;
+  if (world_) world_->Remove(this);
+  world_ = nullptr;
+  needsAttach_ = false;
+}
+
+void Collider2D::WorldGone() {
+  fixtures_.clear();
+  ownBody_ = nullptr;
+  rigidbody_ = nullptr;
+  world_ = nullptr;
+  needsAttach_ = true;
+}
+
+void Collider2D::DestroyFixtures() {
+  b2Body* b = body();
+  if (b && world_)
+    for (b2Fixture* f : fixtures_) b->DestroyFixture(f);
+  fixtures_.clear();
+}
+
+namespace {
+class FixtureSink final : public ShapeSink {
+public:
+  FixtureSink(b2Body* body, b2FixtureDef def, std::vector<b2Fixture*>& out) : body_(body), def_(def), out_(out) {}
+  void Add(const b2Shape& shape) override {
+    def_.shape = &shape;
+    out_.push_back(body_->CreateFixture(&def_));
+  }
+
+private:
+  b2Body* body_;
+  b2FixtureDef def_;
+  std::vector<b2Fixture*>& out_;
+};
+}  // namespace
+
+void Collider2D::BuildFixtures() {
+  DestroyFixtures();
+  b2Body* b = body();
+  if (!b) return;
+  frame_ = ComputeFrame();
+  Transform& t = transform();
+  lastLocalPosition_ = t.localPosition();
+  lastLocalRotation_ = t.localRotation();
+  filterOn_ = isActiveAndEnabled();
+  b2FixtureDef def;
+  def.friction = material_.friction;
+  def.restitution = material_.bounciness;
+  def.isSensor = isTrigger_;
+  def.density = filterOn_ ? density_ : 0.0f;
+  def.userData.pointer = physics_detail::PackId(id());
+  layer_ = gameObject().layer();
+  category_ = Layers::Mask(layer_);
+  mask_ = Physics2D::GetLayerCollisionMask(layer_);
+  settingsGeneration_ = Physics2D::settingsGeneration();
+  FixtureSink sink(b, def, fixtures_);
+  BuildShapes(frame_, sink);
+  if (rigidbody_) rigidbody_->UpdateMass();
+}
+
+void Collider2D::ApplyFilter() {
+  layer_ = gameObject().layer();
+  category_ = Layers::Mask(layer_);
+  mask_ = Physics2D::GetLayerCollisionMask(layer_);
+  settingsGeneration_ = Physics2D::settingsGeneration();
+  bool on = isActiveAndEnabled();
+  bool densityChange = on != filterOn_;
+  filterOn_ = on;
+  for (b2Fixture* f : fixtures_) {
+    if (densityChange) f->SetDensity(on ? density_ : 0.0f);
+    f->Refilter();
+  }
+  if (ownBody_) {
+    // A lone static collider leaves the broad-phase outright while off.
+    if (on && !ownBody_->IsEnabled())
+      ownBody_->SetTransform(ToB2(transform().position().xy()), transform().rotation() * kDegToRad);
+    ownBody_->SetEnabled(on);
+  }
+  if (densityChange && rigidbody_) rigidbody_->massDirty_ = true;
+}
+
+void Collider2D::Rebuild() {
+  if (world_ && body()) BuildFixtures();
+}
+
+void Collider2D::SyncFromTransform() {
+  if (needsAttach_) {
+    Detach();
+    Attach();
+    return;
+  }
+  if (!body()) return;
+  if (layer_ != gameObject().layer() || settingsGeneration_ != Physics2D::settingsGeneration()) ApplyFilter();
+  Transform& t = transform();
+  if (ownBody_) {
+    // A static collider of its own follows its transform like a kinematic body would.
+    Vec2 p = t.position().xy();
+    float a = t.rotation() * kDegToRad;
+    if (std::fabs(p.x - ownBody_->GetPosition().x) > 1e-6f || std::fabs(p.y - ownBody_->GetPosition().y) > 1e-6f ||
+        std::fabs(a - ownBody_->GetAngle()) > 1e-6f)
+      ownBody_->SetTransform(ToB2(p), a);
+  }
+  if (rigidbody_ != attachedRigidbody()) {  // re-parented, or a body came or went
+    Detach();
+    Attach();
+    return;
+  }
+  // Scale changes and child moves relative to the body reshape the fixtures.
+  if (!ComputeFrame().Near(frame_)) BuildFixtures();
+}
+
+void Collider2D::OnEnable() {
+  if (!world_ || needsAttach_) {
+    Detach();
+    Attach();
+  } else {
+    ApplyFilter();
+  }
+}
+
+void Collider2D::OnDisable() {
+  if (world_) ApplyFilter();
+}
+
+void Collider2D::OnDestroy() { Detach(); }
+
+void Collider2D::SetOffset(Vec2 local) {
+  offset_ = local;
+  Rebuild();
+}
+
+void Collider2D::SetTrigger(bool on) {
+  isTrigger_ = on;
+  Rebuild();
+}
+
+void Collider2D::SetDensity(float d) {
+  density_ = std::max(d, 0.0f);
+  for (b2Fixture* f : fixtures_) f->SetDensity(filterOn_ ? density_ : 0.0f);
+  if (rigidbody_) rigidbody_->UpdateMass();
+}
+
+void Collider2D::SetMaterial(PhysicsMaterial2D m) {
+  material_ = m;
+  for (b2Fixture* f : fixtures_) {
+    f->SetFriction(m.friction);
+    f->SetRestitution(m.bounciness);
+  }
+}
+
+void Collider2D::GetBounds(Vec2& min, Vec2& max) const {
+  min = {kInfinity, kInfinity};
+  max = {-kInfinity, -kInfinity};
+  for (b2Fixture* f : fixtures_)
+    for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), i);
+      min = {std::min(min.x, box.lowerBound.x), std::min(min.y, box.lowerBound.y)};
+      max = {std::max(max.x, box.upperBound.x), std::max(max.y, box.upperBound.y)};
+    }
+}
+
+bool Collider2D::OverlapPoint(Vec2 world) const {
+  for (b2Fixture* f : fixtures_)
+    if (f->TestPoint(ToB2(world))) return true;
+  return false;
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const { return world_ && world_->Touching(*this, other); }
+
+bool Collider2D::IsTouchingLayers(unsigned layerMask) const { return world_ && world_->TouchingLayers(*this, layerMask); }
+
+}  // namespace engine

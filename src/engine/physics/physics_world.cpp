@@ -1,0 +1,460 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <algorithm>
+
+#include "engine/object/game_object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/joint2d.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+
+namespace engine {
+
+using physics_detail::FromB2;
+using physics_detail::ToB2;
+
+Collider2D* physics_detail::ColliderOf(const b2Fixture* fixture) {
+  if (!fixture) return nullptr;
+  Object* o = Object::Resolve(UnpackId(const_cast<b2Fixture*>(fixture)->GetUserData().pointer));
+  return o ? static_cast<Collider2D*>(o) : nullptr;
+}
+
+class PhysicsWorld::Listener final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+  explicit Listener(PhysicsWorld& w) : w_(w) {}
+  void BeginContact(b2Contact* c) override { w_.OnBegin(c); }
+  void EndContact(b2Contact* c) override { w_.OnEnd(c); }
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override { return w_.ShouldCollide(a, b); }
+  void SayGoodbye(b2Joint* j) override { w_.OnJointGone(j); }
+  void SayGoodbye(b2Fixture* f) override { w_.OnFixtureGone(f); }
+
+private:
+  PhysicsWorld& w_;
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene), listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(ToB2(Physics2D::gravity()))) {
+  world_->SetContactListener(listener_.get());
+  world_->SetContactFilter(listener_.get());
+  world_->SetDestructionListener(listener_.get());
+  b2BodyDef def;
+  ground_ = world_->CreateBody(&def);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // What is left belongs to objects that moved to another scene (DontDestroyOnLoad): they go on
+  // in that scene's world. Anything still here after that must not touch these bodies.
+  RehomeStrays();
+  for (Joint2D* j : std::vector(joints_)) j->WorldGone();
+  for (Collider2D* c : std::vector(colliders_)) c->WorldGone();
+  for (Rigidbody2D* rb : std::vector(bodies_)) rb->WorldGone();
+  world_->SetContactListener(nullptr);
+  world_->SetDestructionListener(nullptr);
+  world_.reset();
+}
+
+void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(bodies_, rb); }
+void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
+void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
+
+PhysicsWorld::PairKey PhysicsWorld::Key(ObjectId a, ObjectId b) {
+  std::uint64_t x = physics_detail::PackId(a), y = physics_detail::PackId(b);
+  return x < y ? PairKey{x, y} : PairKey{y, x};
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
+  const Collider2D* a = physics_detail::ColliderOf(fa);
+  const Collider2D* b = physics_detail::ColliderOf(fb);
+  if (!a || !b || !a->filterOn_ || !b->filterOn_) return false;
+  return (a->mask_ & b->category_) != 0 && (b->mask_ & a->category_) != 0;
+}
+
+void PhysicsWorld::OnBegin(b2Contact* contact) {
+  Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
+  Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
+  if (!a || !b || a == b) return;
+  auto key = Key(a->id(), b->id());
+  Pair& p = pairs_[key];
+  if (p.fixtures++ > 0) return;
+  p.a = a->id();
+  p.b = b->id();
+  p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  p.entered = true;
+  QueueEvent(EventKind::Enter, p.trigger, a->id(), b->id(), contact);
+}
+
+void PhysicsWorld::OnEnd(b2Contact* contact) {
+  Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
+  Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
+  if (!a || !b || a == b) return;
+  auto it = pairs_.find(Key(a->id(), b->id()));
+  if (it == pairs_.end()) return;
+  if (--it->second.fixtures > 0) return;
+  Pair p = it->second;
+  pairs_.erase(it);
+  QueueEvent(EventKind::Exit, p.trigger, p.a, p.b, nullptr);
+}
+
+void PhysicsWorld::OnJointGone(b2Joint* joint) {
+  Object* o = Object::Resolve(physics_detail::UnpackId(joint->GetUserData().pointer));
+  if (o) static_cast<Joint2D*>(o)->Forget();
+}
+
+void PhysicsWorld::OnFixtureGone(b2Fixture* fixture) {
+  // Bodies are destroyed only after their colliders let go; a fixture still listed is a collider
+  // whose body went another way (world teardown): forget it.
+  if (Collider2D* c = physics_detail::ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
+}
+
+void PhysicsWorld::QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact) {
+  Event e{kind, trigger, a, b, {}, {}};
+  if (contact && !trigger) {
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    int n = contact->GetManifold()->pointCount;
+    // Box2D's normal points from fixture A to B; ours from collider a to b.
+    bool flip = physics_detail::ColliderOf(contact->GetFixtureA())->id() != a;
+    Vec2 normal = FromB2(wm.normal) * (flip ? -1.0f : 1.0f);
+    for (int i = 0; i < n; ++i) e.points.push_back({FromB2(wm.points[i]), normal, wm.separations[i]});
+    b2Body* ba = contact->GetFixtureA()->GetBody();
+    b2Body* bb = contact->GetFixtureB()->GetBody();
+    b2Vec2 at = n > 0 ? wm.points[0] : ba->GetWorldCenter();
+    Vec2 rel = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    e.relativeVelocity = flip ? -rel : rel;
+  }
+  events_.push_back(std::move(e));
+}
+
+void PhysicsWorld::CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const {
+  b2Body* body = a.body();
+  if (!body) return;
+  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
+    b2Contact* c = ce->contact;
+    if (!c->IsTouching()) continue;
+    Collider2D* ca = physics_detail::ColliderOf(c->GetFixtureA());
+    Collider2D* cb = physics_detail::ColliderOf(c->GetFixtureB());
+    if (!((ca == &a && cb == &b) || (ca == &b && cb == &a))) continue;
+    b2WorldManifold wm;
+    c->GetWorldManifold(&wm);
+    Vec2 normal = FromB2(wm.normal) * (ca == &a ? 1.0f : -1.0f);
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+      e.points.push_back({FromB2(wm.points[i]), normal, wm.separations[i]});
+    b2Body* ba = a.body();
+    b2Body* bb = b.body();
+    if (ba && bb && !e.points.empty()) {
+      b2Vec2 at = ToB2(e.points[0].point);
+      e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    }
+    return;
+  }
+}
+
+void PhysicsWorld::RehomeStrays() {
+  auto stray = [this](Component* c) { return c->gameObject().scene() != scene_; };
+  std::vector<Rigidbody2D*> rbs;
+  for (Rigidbody2D* rb : bodies_)
+    if (stray(rb)) rbs.push_back(rb);
+  std::vector<Collider2D*> cols;
+  for (Collider2D* c : colliders_)
+    if (stray(c)) cols.push_back(c);
+  std::vector<Joint2D*> js;
+  for (Joint2D* j : joints_)
+    if (stray(j)) js.push_back(j);
+  if (rbs.empty() && cols.empty() && js.empty()) return;
+  for (Joint2D* j : js) j->Detach();
+  for (Collider2D* c : cols) c->Detach();
+  for (Rigidbody2D* rb : rbs) {
+    rb->DestroyBody();
+    rb->EnsureBody();
+  }
+  for (Collider2D* c : cols) c->Attach();
+  for (Joint2D* j : js) j->Attach();
+}
+
+void PhysicsWorld::Sync() {
+  RehomeStrays();
+  for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
+  for (Collider2D* c : std::vector(colliders_)) c->SyncFromTransform();
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->massDirty_) rb->UpdateMass();
+  for (Joint2D* j : std::vector(joints_))
+    if (j->needsAttach_ && j->isActiveAndEnabled()) j->Attach();
+}
+
+void PhysicsWorld::Step(float dt) {
+  Sync();
+  lastStep_ = dt;
+  for (auto& [key, p] : pairs_) p.entered = false;
+  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  world_->SetGravity(ToB2(Physics2D::gravity()));
+  world_->Step(dt, 8, 3);
+  for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  OverlapPass();
+  QueueStays();
+  CheckJointBreaks();
+}
+
+void PhysicsWorld::QueueStays() {
+  for (auto& [key, p] : pairs_) {
+    if (p.entered) continue;
+    Event e{EventKind::Stay, p.trigger, p.a, p.b, {}, {}};
+    if (!p.trigger) {
+      auto* a = static_cast<Collider2D*>(Object::Resolve(p.a));
+      auto* b = static_cast<Collider2D*>(Object::Resolve(p.b));
+      if (a && b) CurrentPoints(*a, *b, e);
+    }
+    events_.push_back(std::move(e));
+  }
+}
+
+namespace {
+bool NonDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
+}  // namespace
+
+void PhysicsWorld::OverlapPass() {
+  // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here.
+  std::map<PairKey, Pair> found;
+  for (Collider2D* c : colliders_) {
+    b2Body* body = c->body();
+    if (!body || !c->filterOn_ || !body->IsEnabled() || !NonDynamic(body)) continue;
+    bool sensor = c->isTrigger_;
+    if (body->GetType() != b2_kinematicBody && !sensor) continue;
+    for (b2Fixture* f : c->fixtures_) {
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        struct Query : b2QueryCallback {
+          PhysicsWorld* w;
+          Collider2D* self;
+          b2Fixture* fixture;
+          int child;
+          std::map<PairKey, Pair>* found;
+          bool ReportFixture(b2Fixture* g) override {
+            Collider2D* other = physics_detail::ColliderOf(g);
+            if (!other || other == self || g->GetBody() == fixture->GetBody() || !NonDynamic(g->GetBody())) return true;
+            if (!w->ShouldCollide(fixture, g)) return true;
+            auto key = Key(self->id(), other->id());
+            if (found->count(key)) return true;
+            for (int k = 0; k < g->GetShape()->GetChildCount(); ++k) {
+              if (b2TestOverlap(fixture->GetShape(), child, g->GetShape(), k, fixture->GetBody()->GetTransform(),
+                                g->GetBody()->GetTransform())) {
+                Pair p;
+                p.a = self->id();
+                p.b = other->id();
+                p.trigger = fixture->IsSensor() || g->IsSensor();
+                found->emplace(key, p);
+                break;
+              }
+            }
+            return true;
+          }
+        } q;
+        q.w = this;
+        q.self = c;
+        q.fixture = f;
+        q.child = child;
+        q.found = &found;
+        world_->QueryAABB(&q, f->GetAABB(child));
+      }
+    }
+  }
+  for (auto& [key, p] : overlaps_)
+    if (!found.count(key)) events_.push_back({EventKind::Exit, p.trigger, p.a, p.b, {}, {}});
+  for (auto& [key, p] : found) {
+    auto it = overlaps_.find(key);
+    if (it == overlaps_.end()) {
+      events_.push_back({EventKind::Enter, p.trigger, p.a, p.b, {}, {}});
+    } else {
+      p = it->second;  // keep the pair's original sides
+      events_.push_back({EventKind::Stay, p.trigger, p.a, p.b, {}, {}});
+    }
+  }
+  overlaps_ = std::move(found);
+}
+
+void PhysicsWorld::CheckJointBreaks() {
+  for (Joint2D* j : std::vector(joints_)) {
+    if (!j->joint_) continue;
+    if (j->breakForce_ == kInfinity && j->breakTorque_ == kInfinity) continue;
+    if (j->reactionForce().Length() > j->breakForce_ || std::fabs(j->reactionTorque()) > j->breakTorque_) {
+      j->Detach();
+      broken_.emplace_back(j);
+    }
+  }
+}
+
+bool PhysicsWorld::Touching(const Collider2D& a, const Collider2D& b) const {
+  auto key = Key(a.id(), b.id());
+  return pairs_.count(key) > 0 || overlaps_.count(key) > 0;
+}
+
+bool PhysicsWorld::TouchingLayers(const Collider2D& a, unsigned mask) const {
+  auto check = [&](const std::map<PairKey, Pair>& m) {
+    for (auto& [key, p] : m) {
+      ObjectId other;
+      if (p.a == a.id()) other = p.b;
+      else if (p.b == a.id()) other = p.a;
+      else continue;
+      if (auto* c = static_cast<Collider2D*>(Object::Resolve(other)); c && (Layers::Mask(c->gameObject().layer()) & mask))
+        return true;
+    }
+    return false;
+  };
+  return check(pairs_) || check(overlaps_);
+}
+
+void PhysicsWorld::Dispatch() {
+  if (dispatching_) return;
+  dispatching_ = true;
+  // Events a handler causes (a destroyed fixture's exit, say) wait for the next step's dispatch.
+  std::vector<Event> events = std::move(events_);
+  events_.clear();
+  for (const Event& e : events) {
+    DeliverSide(e, true);
+    DeliverSide(e, false);
+  }
+  std::vector<Handle<Joint2D>> broken = std::move(broken_);
+  broken_.clear();
+  for (auto& h : broken) {
+    if (Joint2D* j = h.get()) {
+      j->gameObject().SendMessage("OnJointBreak2D", h);
+      if ((j = h.get())) Destroy(j);
+    }
+  }
+  dispatching_ = false;
+}
+
+void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
+  ObjectId selfId = sideA ? e.a : e.b, otherId = sideA ? e.b : e.a;
+  auto resolve = [](ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); };
+  Collider2D* self = resolve(selfId);
+  Collider2D* other = resolve(otherId);
+  if (!self || !other) return;
+  std::vector<Handle<Component>> targets;
+  for (auto& c : self->gameObject().components()) targets.emplace_back(c.get());
+  if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
+    for (auto& c : rb->gameObject().components()) targets.emplace_back(c.get());
+
+  Collision2D col;
+  if (!e.trigger) {
+    col.contacts = e.points;
+    float sign = sideA ? -1.0f : 1.0f;  // the normal points into this side
+    for (auto& p : col.contacts) p.normal = p.normal * sign;
+    col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
+  }
+  for (auto& h : targets) {
+    Component* target = h.get();
+    self = resolve(selfId);
+    other = resolve(otherId);
+    if (!target || !self || !other || !target->isActiveAndEnabled()) continue;
+    if (e.trigger) {
+      switch (e.kind) {
+        case EventKind::Enter: target->OnTriggerEnter2D(*other); break;
+        case EventKind::Stay: target->OnTriggerStay2D(*other); break;
+        case EventKind::Exit: target->OnTriggerExit2D(*other); break;
+      }
+      continue;
+    }
+    col.collider = other;
+    col.otherCollider = self;
+    col.rigidbody = other->attachedRigidbody();
+    col.otherRigidbody = self->attachedRigidbody();
+    col.gameObject = &other->gameObject();
+    col.transform = &other->transform();
+    switch (e.kind) {
+      case EventKind::Enter: target->OnCollisionEnter2D(col); break;
+      case EventKind::Stay: target->OnCollisionStay2D(col); break;
+      case EventKind::Exit: target->OnCollisionExit2D(col); break;
+    }
+  }
+}
+
+// Queries -----------------------------------------------------------------------------------------
+
+namespace {
+bool InMask(const Collider2D* c, unsigned mask) {
+  return c && c->live() && (Layers::Mask(c->gameObject().layer()) & mask) != 0;
+}
+void AddUnique(std::vector<Collider2D*>& out, Collider2D* c) {
+  if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+}
+}  // namespace
+
+void PhysicsWorld::QueryPoint(Vec2 p, unsigned mask, std::vector<Collider2D*>& out) {
+  struct Q : b2QueryCallback {
+    b2Vec2 p;
+    unsigned mask;
+    std::vector<Collider2D*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = physics_detail::ColliderOf(f);
+      if (InMask(c, mask) && f->TestPoint(p)) AddUnique(*out, c);
+      return true;
+    }
+  } q;
+  q.p = ToB2(p);
+  q.mask = mask;
+  q.out = &out;
+  b2AABB box;
+  box.lowerBound = q.p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = q.p + b2Vec2(1e-4f, 1e-4f);
+  world_->QueryAABB(&q, box);
+}
+
+void PhysicsWorld::QueryCircle(Vec2 center, float radius, unsigned mask, std::vector<Collider2D*>& out) {
+  struct Q : b2QueryCallback {
+    b2CircleShape circle;
+    b2Transform xf;
+    unsigned mask;
+    std::vector<Collider2D*>* out;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = physics_detail::ColliderOf(f);
+      if (!InMask(c, mask)) return true;
+      for (int k = 0; k < f->GetShape()->GetChildCount(); ++k)
+        if (b2TestOverlap(&circle, 0, f->GetShape(), k, xf, f->GetBody()->GetTransform())) {
+          AddUnique(*out, c);
+          break;
+        }
+      return true;
+    }
+  } q;
+  q.circle.m_radius = std::max(radius, 0.0f);
+  q.xf.Set(ToB2(center), 0);
+  q.mask = mask;
+  q.out = &out;
+  b2AABB box;
+  box.lowerBound = ToB2(center - Vec2{radius, radius});
+  box.upperBound = ToB2(center + Vec2{radius, radius});
+  world_->QueryAABB(&q, box);
+}
+
+void PhysicsWorld::QueryRay(Vec2 origin, Vec2 dir, float distance, unsigned mask, bool all,
+                            std::vector<RaycastHit2D>& out) {
+  struct Q : b2RayCastCallback {
+    unsigned mask;
+    bool all;
+    float length;
+    std::vector<RaycastHit2D> hits;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = physics_detail::ColliderOf(f);
+      if (!InMask(c, mask)) return -1;
+      for (auto& h : hits)
+        if (h.collider == c) {
+          if (fraction < h.fraction) h = {c, FromB2(point), FromB2(normal), fraction * length, fraction};
+          return all ? 1.0f : fraction;
+        }
+      if (!all) hits.clear();
+      hits.push_back({c, FromB2(point), FromB2(normal), fraction * length, fraction});
+      return all ? 1.0f : fraction;
+    }
+  } q;
+  // An endless ray is long enough to cross any level.
+  q.length = std::isfinite(distance) ? distance : 1.0e5f;
+  q.mask = mask;
+  q.all = all;
+  Vec2 d = dir.Normalized();
+  if (q.length <= 0) return;
+  world_->RayCast(&q, ToB2(origin), ToB2(origin + d * q.length));
+  std::sort(q.hits.begin(), q.hits.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
+  out.insert(out.end(), q.hits.begin(), q.hits.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/object/handle.hpp"
+#include "engine/physics/physics_types.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+
+class Collider2D;
+class Joint2D;
+class Rigidbody2D;
+
+namespace physics_detail {
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline uintptr_t PackId(ObjectId id) { return (static_cast<uintptr_t>(id.index) << 32) | id.generation; }
+inline ObjectId UnpackId(uintptr_t v) {
+  return {static_cast<std::uint32_t>(v >> 32), static_cast<std::uint32_t>(v & 0xffffffffu)};
+}
+/// The live collider a fixture belongs to, or nullptr.
+Collider2D* ColliderOf(const b2Fixture* fixture);
+}  // namespace physics_detail
+
+/// The scene's b2World and the bookkeeping around it: which components have bodies, fixtures and
+/// joints, the contacts queued during a step, and our own overlap pass. Nothing here changes the
+/// world from inside a Box2D callback: the listener only appends to buffers.
+class PhysicsWorld final : public SceneExtension {
+public:
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+
+  Scene& scene() const { return *scene_; }
+  b2World& world() { return *world_; }
+  b2Body* ground() const { return ground_; }
+  /// Length of the last step (for joint reactions).
+  float lastStep() const { return lastStep_; }
+
+  /// Follows transform writes, re-parenting, layer and matrix changes; re-creates what was orphaned.
+  /// Runs before each step and before queries.
+  void Sync();
+  /// Sync, Box2D step, axis freezes, transform write-back, our overlap pass, stays, joint breaks.
+  void Step(float dt);
+  /// Delivers the queued events to live, enabled components; handlers may change anything.
+  void Dispatch();
+  /// Moves components whose objects left this scene (DontDestroyOnLoad) into their new scene's world.
+  void RehomeStrays();
+
+  void QueryPoint(Vec2 p, unsigned mask, std::vector<Collider2D*>& out);
+  void QueryCircle(Vec2 c, float r, unsigned mask, std::vector<Collider2D*>& out);
+  void QueryRay(Vec2 origin, Vec2 dir, float distance, unsigned mask, bool all, std::vector<RaycastHit2D>& out);
+
+  /// Whether two colliders touch now (solid, trigger or our own pass).
+  bool Touching(const Collider2D& a, const Collider2D& b) const;
+  bool TouchingLayers(const Collider2D& a, unsigned mask) const;
+
+  // Registry, kept by the components.
+  void Add(Rigidbody2D* rb) { bodies_.push_back(rb); }
+  void Add(Collider2D* c) { colliders_.push_back(c); }
+  void Add(Joint2D* j) { joints_.push_back(j); }
+  void Remove(Rigidbody2D* rb);
+  void Remove(Collider2D* c);
+  void Remove(Joint2D* j);
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  const std::vector<Joint2D*>& joints() const { return joints_; }
+
+  // Box2D callbacks (through the listeners); they only record.
+  void OnBegin(b2Contact* contact);
+  void OnEnd(b2Contact* contact);
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) const;
+  void OnJointGone(b2Joint* joint);
+  void OnFixtureGone(b2Fixture* fixture);
+
+private:
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  enum class EventKind { Enter, Stay, Exit };
+  struct Event {
+    EventKind kind;
+    bool trigger;
+    ObjectId a, b;
+    std::vector<ContactPoint2D> points;  // normals from a to b
+    Vec2 relativeVelocity;               // b minus a
+  };
+  struct Pair {
+    ObjectId a, b;
+    int fixtures = 0;  // touching fixture contacts (pieces and chain edges count each)
+    bool trigger = false;
+    bool entered = false;  // this step: no stay yet
+  };
+  static PairKey Key(ObjectId a, ObjectId b);
+  void QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact);
+  void CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const;
+  void OverlapPass();
+  void QueueStays();
+  void CheckJointBreaks();
+  void DeliverSide(const Event& e, bool sideA);
+
+  Scene* scene_;
+  class Listener;
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<b2World> world_;
+  b2Body* ground_ = nullptr;
+  float lastStep_ = 0.02f;
+  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Joint2D*> joints_;
+  std::map<PairKey, Pair> pairs_;          // Box2D's contacts
+  std::map<PairKey, Pair> overlaps_;       // our own pass
+  std::vector<Event> events_;
+  std::vector<Handle<Joint2D>> broken_;
+  bool dispatching_ = false;
+};
+
+}  // namespace engine
