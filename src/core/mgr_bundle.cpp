@@ -21,12 +21,18 @@ void MgrBundle::UnloadAll(bool) { bundles.clear(); }
 void MgrBundle::Unload(const std::string& name, bool) { bundles.erase(name); }
 
 engine::Routine MgrBundle::LoadBundle(std::string name) {
-  if (Contains(name)) co_return;
+  std::shared_ptr<engine::AssetBundle> ignored;
+  co_await LoadBundle(std::move(name), ignored);
+}
+
+engine::Routine MgrBundle::LoadBundle(std::string name, std::shared_ptr<engine::AssetBundle>& out) {
+  if ((out = Find(name))) co_return;
   auto& request = inFlight_[name];
   bool mine = !request;
   if (mine) request = engine::AssetBundleRequest::FromUrl(bundlePath + name + BundleExtension);
   auto pending = request;
   co_await pending;
+  out = pending->bundle();
   if (!mine) co_return;  // the first asker stores (or reports) it
   inFlight_.erase(name);
   if (!pending->error().empty()) {

@@ -25,7 +25,9 @@ public:
   void Unload(const std::string& name, bool unloadObjects);
   std::shared_ptr<engine::AssetBundle> Find(const std::string& name) const;
 
-  /// Brings the bundle into the cache. Two loads of one bundle share one read.
+  /// Brings the bundle into the cache. Two loads of one bundle share one read; each asker also gets
+  /// the bundle in `out` (empty on failure), as a bundle may leave the cache before a later asker runs.
+  engine::Routine LoadBundle(std::string name, std::shared_ptr<engine::AssetBundle>& out);
   engine::Routine LoadBundle(std::string name);
 
   /// Delivers the asset (a resource path inside the bundle, "Prefabs/car1" for a template) to the
@@ -34,9 +36,10 @@ public:
   template <class T>
   engine::Routine LoadAsset(std::string bundle, std::string asset, std::function<void(std::shared_ptr<T>)> callback,
                             bool unloadAfter) {
-    if (!Contains(bundle)) co_await LoadBundle(bundle);
+    std::shared_ptr<engine::AssetBundle> b = Find(bundle);
+    if (!b) co_await LoadBundle(bundle, b);
     std::shared_ptr<T> loaded;
-    if (auto b = Find(bundle)) {
+    if (b) {
       loaded = b->LoadAsset<T>(asset);
       if (unloadAfter) Unload(bundle, false);
     }
