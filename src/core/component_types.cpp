@@ -1,6 +1,7 @@
 #include "core/component_types.hpp"
 
 #include "core/demo_ticker.hpp"
+#include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
@@ -10,6 +11,7 @@ void RegisterComponentTypes() {
   if (done) return;
   done = true;
   auto& r = engine::ComponentRegistry::Get();
+  engine::RegisterAnimComponentTypes(r);
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
 }
