@@ -190,9 +190,9 @@ TEST(AnimationState, EachEventFiresOncePerPassForwardAndBackward) {
     std::string payload;
     state.onEvent.Add([&](const AnimationEvent& e) {
       ++events;
-      payload = *e.text;
-      EXPECT_EQ(*e.name, "mid");
-      EXPECT_EQ(*e.animation, "a");
+      payload = e.text;
+      EXPECT_EQ(e.name, "mid");
+      EXPECT_EQ(e.animation, "a");
     });
     state.onEvent.Add([&](const AnimationEvent&) { ++second; });  // several subscribers
     state.onComplete.Add([&](const TrackEntry& e) {
@@ -230,6 +230,9 @@ TEST(AnimationState, BackwardPlayPosesInReverse) {
 
 class SkeletonAnimationTest : public testing_support::EngineTest {};
 
+constexpr const char* kRigs[] = {"biped_predator",   "quadruped_herbivore", "long_neck_herbivore",
+                                 "swimming_reptile", "fish",                "child_driver"};
+
 TEST_F(SkeletonAnimationTest, PosesSlotsInWorldWithSkinTintAndTracks) {
   GameObject* o = GameObject::Create("dino");
   o->transform().SetPosition({10, 0, 0});
@@ -242,7 +245,7 @@ TEST_F(SkeletonAnimationTest, PosesSlotsInWorldWithSkinTintAndTracks) {
 
   auto slots = sk->PosedSlots();
   ASSERT_EQ(slots.size(), 2u);
-  EXPECT_EQ(*slots[1].attachment, "test/arm");
+  EXPECT_EQ(slots[1].attachment, "test/arm");
   EXPECT_EQ(slots[1].drawOrder, 1);
   // The body is doubled by the skin: the arm sits 2 units right of it; half way through "a" it is at 45°.
   Vec2 arm = slots[1].world.position();
@@ -291,7 +294,7 @@ TEST_F(SkeletonAnimationTest, AnimationNameSettingDoesNotRestartAndTimeScaleReve
 
 TEST_F(SkeletonAnimationTest, ContentSetsItUpAndAMissingFileIsLogged) {
   Template tpl{"dino", "dino.json", Json::parse(R"({"name": "Dino", "components": [
-      {"type": "SkeletonAnimation", "skeleton": "sample_raptor", "skin": "green", "animationName": "walk",
+      {"type": "SkeletonAnimation", "skeleton": "biped_predator", "skin": "green", "animationName": "walk",
        "loop": true, "timeScale": 1.5}]})")};
   GameObject* o = ContentReader::Instantiate(tpl);
   ASSERT_TRUE(o);
@@ -307,6 +310,27 @@ TEST_F(SkeletonAnimationTest, ContentSetsItUpAndAMissingFileIsLogged) {
   EXPECT_EQ(missing->SetAnimation(0, "walk", true), nullptr);
   Frames(2);
   EXPECT_TRUE(log_->Contains("no_such_rig"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkeletonAnimationTest, EveryRigReadsDrawsFromExistingArtAndCarriesTheCommonAnimations) {
+  for (const char* name : kRigs) {
+    SCOPED_TRACE(name);
+    auto rig = Resources::Load<SkeletonData>(name);
+    ASSERT_TRUE(rig);
+    for (const SlotData& slot : rig->slots)
+      EXPECT_TRUE(Resources::Exists("art/" + slot.attachment + ".svg")) << slot.attachment;
+    EXPECT_GE(rig->skins.size(), 2u);  // a rig serves more than one species
+    AnimationState state(rig);
+    for (const SkinData& skin : rig->skins) {
+      state.SetSkin(&skin);
+      for (const char* common : {"idle", "hit", "defeat", "frighten"})
+        EXPECT_TRUE(state.FindAnimation(common)) << skin.name << " " << common;
+    }
+  }
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ bool AnimationState::FireEvents(Track& track, TrackEntry& e, float from, float t
   std::stable_sort(hits.begin(), hits.end(),
                    [forward](const Hit& a, const Hit& b) { return forward ? a.at < b.at : a.at > b.at; });
   for (const Hit& h : hits) {
-    AnimationEvent ev{e.track, &e.name, &h.key->name, &h.key->text, h.key->time};
+    AnimationEvent ev{e.track, e.name, h.key->name, h.key->text, h.key->time};
     onEvent.Raise(ev);
     if (track.current.get() != &e) return false;
   }

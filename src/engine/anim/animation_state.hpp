@@ -30,10 +30,10 @@ struct TrackEntry {
 
 struct AnimationEvent {
   int track = 0;
-  const std::string* animation = nullptr;  ///< the entry's name
-  const std::string* name = nullptr;
-  const std::string* text = nullptr;       ///< the string payload
-  float time = 0;                          ///< the key's time within the animation
+  std::string animation;  ///< the entry's name
+  std::string name;
+  std::string text;       ///< the string payload
+  float time = 0;         ///< the key's time within the animation
 };
 
 /// The tracks of one skeleton and their queues. Track 1 is applied over track 0 (its keyed

@@ -118,8 +118,8 @@ std::vector<PosedSlot> SkeletonAnimation::PosedSlots() {
     const SlotData& s = data_->slots[i];
     Color c = p.slotColors()[i];
     PosedSlot slot;
-    slot.name = &s.name;
-    slot.attachment = &s.attachment;
+    slot.name = s.name;
+    slot.attachment = s.attachment;
     slot.world = root * p.bones()[static_cast<std::size_t>(s.bone)].skeleton * Affine2::FromTRS(s.offset, s.rotation, {1, 1});
     slot.size = s.size;
     slot.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};

@@ -12,6 +12,21 @@
 
 namespace engine {
 
+// A skeleton file (assets/skeletons/<rig>.json):
+//   "bones": [{"name": "root"}, {"name": "hip", "parent": "root", "x": 0, "y": 1.6, "rotation": 0,
+//              "scale": [1, 1]}, ...]                       parents first; world units and degrees
+//   "slots": [{"name": "head", "bone": "head", "color": "#4caf50",
+//              "attachment": {"name": "raptor/head", "x": 0.35, "y": 0, "rotation": 0,
+//                             "width": 0.85, "height": 0.45}}, ...]   in draw order
+//   "skins": {"red": {"bones": {"head": [1.3, 1.3]}, "slots": {"head": "#e0583a"},
+//                     "animations": {"roar": "yell"}}}
+//   "animations": {"walk": {"duration": 1,
+//       "bones": {"leg": {"rotate": [{"time": 0, "angle": 20, "curve": "inOutSine"}, ...],
+//                         "translate": [{"time": 0, "x": 0, "y": 0}], "scale": [{"time": 0, "x": 1, "y": 1}]}},
+//       "slots": {"head": {"color": [{"time": 0, "color": [1, 0.5, 0.5, 1]}]}},
+//       "events": [{"time": 0.25, "name": "step", "string": "front"}]}}
+// A key's curve ("linear", "stepped" or an ease name) shapes the way to the next key.
+
 /// A bone of the setup pose, relative to its parent (the skeleton's origin for the root).
 struct BoneData {
   std::string name;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/skeleton_data.hpp"
@@ -28,12 +29,12 @@ struct BonePose {
 
 /// A slot ready to draw: the attachment, where, in which colour, in which order.
 struct PosedSlot {
-  const std::string* name = nullptr;
-  const std::string* attachment = nullptr;  ///< SVG part name; empty draws nothing
-  Affine2 world;                            ///< picture space (centre at 0, axes along it) → world
-  Vec2 size{1, 1};                          ///< the picture's width and height in that space
-  Color color;                              ///< slot colour × skeleton tint
-  int drawOrder = 0;                        ///< lower first
+  std::string_view name;
+  std::string_view attachment;  ///< SVG part name; empty draws nothing
+  Affine2 world;       ///< picture space (centre at 0, axes along it) → world
+  Vec2 size{1, 1};     ///< the picture's width and height in that space
+  Color color;         ///< slot colour × skeleton tint
+  int drawOrder = 0;   ///< lower first
 };
 
 /// The pose of one skeleton: the setup pose of its skin, animations applied over it, and the maps of
