@@ -10,12 +10,15 @@ using namespace engine;
 
 namespace {
 
-const char* kBox = R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Light", "active": false}],
+const char* kBox = R"({"name": "Box", "children": [{"name": "Lid"}, {"name": "Light", "active": false},
+    {"name": "Fan", "components": [{"type": "DemoSpinner", "degreesPerSecond": 60}]}],
   "components": [{"type": "ClipAnimator", "playOnStart": "Open", "clips": [
     {"name": "Open", "curves": [
       {"path": "Lid", "property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]},
       {"path": "Lid", "property": "position", "keys": [{"time": 0, "value": [0, 0]}, {"time": 1, "value": [0, 2]}]},
-      {"path": "Light", "property": "active", "keys": [{"time": 0, "value": false}, {"time": 0.5, "value": true}]}]},
+      {"path": "Light", "property": "active", "keys": [{"time": 0, "value": false}, {"time": 0.5, "value": true}]},
+      {"path": "Fan", "property": "enabled", "component": "DemoSpinner",
+       "keys": [{"time": 0, "value": true}, {"time": 0.5, "value": false}]}]},
     {"name": "Shake", "loop": true, "length": 0.4, "curves": [
       {"property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.2, "value": [2, 2], "curve": "outQuad"},
                                      {"time": 0.4, "value": [1, 1]}]}]}
@@ -45,6 +48,7 @@ TEST_F(ClipAnimatorTest, PlaysNamedClipsOnChildrenAndStopsAtTheEnd) {
   EXPECT_FALSE(light->activeSelf());
   Frames(30);
   EXPECT_TRUE(light->activeSelf());
+  EXPECT_FALSE(box->FindChild("Fan")->components()[0]->enabled());
   Frames(30);
   EXPECT_FALSE(anim->IsPlaying());  // a clip that does not loop ends on its last pose
   EXPECT_FLOAT_EQ(lid->transform().localRotation(), 90);
