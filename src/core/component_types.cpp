@@ -15,6 +15,7 @@
 #include "core/test_console.hpp"
 #include "menus/fade_scene.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/physics/physics_system.hpp"
 
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
   done = true;
   auto& r = engine::ComponentRegistry::Get();
   // The engine's modules, one line each.
+  engine::RegisterAnimComponentTypes(r);
   engine::RegisterAudioComponentTypes(r);
   engine::RegisterPhysicsComponentTypes(r);
 

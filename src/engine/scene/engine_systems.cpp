@@ -4,6 +4,7 @@
 #include "engine/net/http_client.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/tween/tween_system.hpp"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void InstallEngineSystems(Engine& engine) {
   engine.AddSystem(std::make_unique<AudioSystem>(audio));
   engine.AddSystem(std::make_unique<HttpClient>());
   engine.AddSystem(std::make_unique<PhysicsSystem>());
+  engine.AddSystem(std::make_unique<TweenSystem>());
 }
 
 }  // namespace engine
