@@ -2,6 +2,8 @@
 
 #include "core/demo_ticker.hpp"
 #include "engine/content/component_registry.hpp"
+#include "engine/input/gesture_detectors.hpp"
+#include "engine/ui/ui_component_types.hpp"
 
 namespace dino {
 
@@ -10,6 +12,8 @@ void RegisterComponentTypes() {
   if (done) return;
   done = true;
   auto& r = engine::ComponentRegistry::Get();
+  engine::RegisterInputComponentTypes(r);
+  engine::RegisterUIComponentTypes(r);
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
 }
