@@ -43,7 +43,7 @@ void FingerUpDetector::OnFingerUp(const TouchState& t) {
 void TapRecognizer::OnFingerDown(const TouchState&) { candidate_ = true; }
 
 void TapRecognizer::OnFingerMove(const TouchState& t) {
-  if ((t.position - t.start).Length() > moveTolerance) candidate_ = false;
+  if ((t.position - t.start).Length() >= moveTolerance) candidate_ = false;
 }
 
 void TapRecognizer::OnFingerUp(const TouchState& t) {

@@ -64,13 +64,14 @@ public:
   void OnFingerUp(const TouchState& t) override;
 };
 
-/// A tap: the finger lifts within maxDuration seconds (real time) of going down, never having moved
-/// farther than moveTolerance pixels from where it went down.
+/// A tap: the finger lifts within maxDuration seconds (real time) of going down, having stayed less
+/// than moveTolerance pixels from where it went down. With the defaults a touch is either a tap or a
+/// drag, never both.
 class TapRecognizer final : public GestureDetector {
 public:
   std::string message;
   float maxDuration = 0.5f;
-  float moveTolerance = 15.0f;
+  float moveTolerance = 10.0f;
   static void Describe(Fields<TapRecognizer>& f) {
     DescribeBase(f);
     f.Add("message", &TapRecognizer::message).Add("maxDuration", &TapRecognizer::maxDuration);

@@ -25,6 +25,7 @@ struct FontState {
   bool failed = false;
   std::map<int, FontPair> bySize;
   std::set<std::string> logged;
+  int revision = 0;
 };
 
 FontState& State() {
@@ -126,7 +127,10 @@ void SetFontFiles(std::string primary, std::string fallback) {
   State().primaryFile = std::move(primary);
   State().fallbackFile = std::move(fallback);
   State().logged.clear();
+  ++State().revision;
 }
+
+int FontRevision() { return State().revision; }
 
 Vec2 MeasureText(std::string_view utf8, int pixelSize) {
   if (utf8.empty() || pixelSize <= 0) return {};

@@ -18,6 +18,8 @@ void SetFontFiles(std::string primary, std::string fallback);
 SDL_Surface* RenderText(std::string_view utf8, int pixelSize, TextAlign align);
 /// The size RenderText would give, in pixels; (0, 0) without fonts.
 Vec2 MeasureText(std::string_view utf8, int pixelSize);
+/// Grows whenever the font files change, so that drawn text is drawn again.
+int FontRevision();
 /// Closes every open font (the UI system does this when it goes).
 void CloseFonts();
 

@@ -15,12 +15,14 @@ void UILabel::Draw(SDL_Renderer* r, const UIDrawItem& item) {
   int pixelSize = static_cast<int>(std::lround(fontSize * item.pixelsPerUnit));
   if (text.empty() || pixelSize <= 0) return;
   SDL_Texture* tex = texture_.Get(r);
-  if (!tex || text != renderedText_ || pixelSize != renderedSize_ || alignment != renderedAlign_) {
+  int fonts = ui::FontRevision();
+  if (!tex || text != renderedText_ || pixelSize != renderedSize_ || alignment != renderedAlign_ || fonts != renderedFonts_) {
     texture_.Reset();
     tex = nullptr;
     renderedText_ = text;
     renderedSize_ = pixelSize;
     renderedAlign_ = alignment;
+    renderedFonts_ = fonts;
     if (SDL_Surface* s = ui::RenderText(text, pixelSize, alignment)) {
       tex = SDL_CreateTextureFromSurface(r, s);
       textW_ = s->w;

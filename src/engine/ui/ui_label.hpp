@@ -34,6 +34,7 @@ private:
   ui::OwnedTexture texture_;
   std::string renderedText_;
   int renderedSize_ = 0;
+  int renderedFonts_ = -1;
   ui::TextAlign renderedAlign_ = ui::TextAlign::Center;
   int textW_ = 0, textH_ = 0;
 };
