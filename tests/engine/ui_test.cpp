@@ -179,6 +179,15 @@ TEST_F(UITest, ScrollViewDragsItsContentAndCancelsTheButtonUnderTheFinger) {
   EXPECT_NEAR(view->scrollPosition().x, -400, 0.5);
 }
 
+TEST_F(UITest, PressedButtonReportsFingerMovesInUnits) {
+  UIButton* handle = Button("Handle", {0, 0}, {100, 100});
+  Vec2 moved;
+  handle->onDrag.Add([&](UIButton&, Vec2 d) { moved += d; });
+  Touch({640, 360}, {700, 335}, {{665, 360}, {700, 335}});
+  EXPECT_NEAR(moved.x, 48, 0.01);  // 60 px at 1.25 px per unit
+  EXPECT_NEAR(moved.y, 20, 0.01);  // 25 px up
+}
+
 TEST_F(UITest, GridLaysOutChildrenAndFollowsNewOnes) {
   GameObject* g = Node("Grid", {0, 0});
   auto* grid = g->AddComponent<UIGrid>();
@@ -234,6 +243,13 @@ TEST_F(UITest, ClippingPanelAlphaTintVeilAndCircleFade) {
   EXPECT_EQ(canvas.PixelAt(640, 360), (Color{1, 1, 1, 1}));
   EXPECT_EQ(canvas.PixelAt(800, 360), kBlack);  // cut at the panel's edge (702 px)
 
+  panel->clipOffset = {200, 0};  // the clipped area moves, the content stays
+  canvas.Clear(kBlack);
+  ui::DrawUI(canvas.renderer());
+  EXPECT_EQ(canvas.PixelAt(640, 360), kBlack);
+  EXPECT_EQ(canvas.PixelAt(850, 360), (Color{1, 1, 1, 1}));
+
+  panel->clipOffset = {};
   panel->SetAlpha(0.5f);
   canvas.Clear(kBlack);
   ui::DrawUI(canvas.renderer());

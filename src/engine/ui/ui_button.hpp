@@ -17,6 +17,9 @@ public:
   Callbacks<UIButton&> onPress;
   Callbacks<UIButton&> onRelease;
   Callbacks<UIButton&> onClick;
+  /// While pressed, each move of the finger in virtual units (y up). A button inside a scroll view
+  /// gets none: there the finger scrolls.
+  Callbacks<UIButton&, Vec2> onDrag;
 
   static void Describe(Fields<UIButton>& f) {
     DescribeWidget(f);

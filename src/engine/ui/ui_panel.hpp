@@ -6,15 +6,18 @@
 namespace engine {
 
 /// A group of widgets: everything under it is faded by its alpha and, with clipping on, cut to its
-/// rectangle. It draws nothing itself.
+/// rectangle (its size, centred clipOffset units from its position, so the area can move without
+/// moving the content). It draws nothing itself.
 class UIPanel : public Widget {
 public:
   bool clipping = true;
+  Vec2 clipOffset;
 
   template <class T> static void DescribePanel(Fields<T>& f) {
     DescribeWidget(f);
-    f.Add("clipping", &T::clipping);
+    f.Add("clipping", &T::clipping).Add("clipOffset", &T::clipOffset);
   }
+  Vec2 RectOffset() const override { return clipOffset; }
   static void Describe(Fields<UIPanel>& f) { DescribePanel(f); }
 };
 

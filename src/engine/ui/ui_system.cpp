@@ -108,7 +108,8 @@ private:
     float sx = rs.x != 0 ? std::fabs(ls.x / rs.x) : 0, sy = rs.y != 0 ? std::fabs(ls.y / rs.y) : 0;
     Vec2 size = wd.size();
     float pw = size.x * sx * ppu_, ph = size.y * sy * ppu_;
-    float cx = w_ * 0.5f + p.x * ppu_, cy = h_ * 0.5f - p.y * ppu_;
+    Vec2 off = wd.RectOffset();
+    float cx = w_ * 0.5f + (p.x + off.x * sx) * ppu_, cy = h_ * 0.5f - (p.y + off.y * sy) * ppu_;
     item.rect = {cx - wd.pivot.x * pw, cy - (1 - wd.pivot.y) * ph, pw, ph};
     item.angle = -(t.rotation() - rootT_.rotation());
     return item;
@@ -215,7 +216,12 @@ void UISystem::OnTouchSample(TouchPhase phase, const TouchState& t) {
     }
     case TouchPhase::Move: {
       UIScrollView* view = dragTarget_.get();
-      if (!view) return;
+      Vec2 d = t.position - t.previous;
+      Vec2 units{d.x / downPixelsPerUnit_, -d.y / downPixelsPerUnit_};
+      if (!view) {
+        if (UIButton* b = pressed_.get()) b->onDrag.Raise(*b, units);
+        return;
+      }
       if (!dragging_) {
         if (Vec2::Distance(t.position, downAt_) < dragThreshold) return;
         dragging_ = true;
@@ -225,8 +231,7 @@ void UISystem::OnTouchSample(TouchPhase phase, const TouchState& t) {
         }
         view->BeginDrag();
       }
-      Vec2 d = t.position - t.previous;
-      view->Drag({d.x / downPixelsPerUnit_, -d.y / downPixelsPerUnit_});
+      view->Drag(units);
       return;
     }
     case TouchPhase::Up: {

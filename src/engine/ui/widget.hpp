@@ -62,6 +62,8 @@ public:
   void SetAlpha(float a) { color.a = a; }
   /// The size the content asks for (a picture's, a text's); (0, 0) when it has none.
   virtual Vec2 NaturalSize() const { return {}; }
+  /// Where the rectangle sits from the object's position, in virtual units.
+  virtual Vec2 RectOffset() const { return {}; }
 
   virtual void Draw(SDL_Renderer*, const UIDrawItem&) {}
   /// The screen rectangle that takes touches; false when this widget takes none.
