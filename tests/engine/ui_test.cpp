@@ -329,6 +329,11 @@ TEST_F(UITest, SvgArtAndMissingArt) {
   auto* s = Node("Button", {0, 0})->AddComponent<UISprite>();
   s->art = "ui/round_button.svg";
   EXPECT_EQ(s->NaturalSize(), (Vec2{96, 96}));
+  SDL_Surface* small = ui::LoadArtSurface("ui/round_button.svg", 48, 30);  // rasterised at the size asked
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->w, 48);
+  EXPECT_EQ(small->h, 30);
+  SDL_FreeSurface(small);
   auto* missing = Node("Missing", {200, 0})->AddComponent<UISprite>();
   missing->art = "ui/no_such_picture.svg";
   missing->SetSize({50, 50});

@@ -5,7 +5,7 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -54,6 +54,36 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
   return s.str();
 }
 
+/// Finds attribute `name` in an element's opening tag: the span from the space before it to its
+/// closing quote, and its value. npos when absent.
+std::size_t FindAttribute(const std::string& tag, const std::string& name, std::size_t& end, std::string& value) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    std::size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    std::size_t close = tag.find(tag[i], i + 1);
+    if (close == std::string::npos) return std::string::npos;
+    value = tag.substr(i + 1, close - i - 1);
+    end = close + 1;
+    return at - 1;
+  }
+  return std::string::npos;
+}
+
+/// Removes the attribute and returns its value ("" when absent).
+std::string TakeAttribute(std::string& tag, const std::string& name) {
+  std::size_t end = 0;
+  std::string value;
+  std::size_t from = FindAttribute(tag, name, end, value);
+  if (from == std::string::npos) return {};
+  tag.erase(from, end - from);
+  return value;
+}
+
 /// Our SVG decoder draws a document at its own width and height; to get another size, the root
 /// element is given that size and a view box of the original one.
 std::string ResizeSvg(const std::string& svg, int w, int h) {
@@ -62,15 +92,13 @@ std::string ResizeSvg(const std::string& svg, int w, int h) {
   std::size_t end = svg.find('>', start);
   if (end == std::string::npos) return svg;
   std::string tag = svg.substr(start, end - start);
-  auto attr = [&tag](const char* name) -> std::string {
-    std::smatch m;
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
-    return std::regex_search(tag, m, re) ? m[1].str() : std::string();
-  };
-  std::string oldW = attr("width"), oldH = attr("height"), viewBox = attr("viewBox");
-  tag = std::regex_replace(tag, std::regex("\\s(width|height|preserveAspectRatio)\\s*=\\s*\"[^\"]*\""), "");
+  std::string oldW = TakeAttribute(tag, "width"), oldH = TakeAttribute(tag, "height");
+  TakeAttribute(tag, "preserveAspectRatio");
+  std::size_t vbEnd = 0;
+  std::string viewBox;
+  bool hasViewBox = FindAttribute(tag, "viewBox", vbEnd, viewBox) != std::string::npos;
   std::string extra = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
-  if (viewBox.empty() && !oldW.empty() && !oldH.empty())
+  if (!hasViewBox && !oldW.empty() && !oldH.empty())
     extra += " viewBox=\"0 0 " + std::to_string(std::atof(oldW.c_str())) + " " + std::to_string(std::atof(oldH.c_str())) + "\"";
   extra += " preserveAspectRatio=\"none\"";  // drawn stretched to its rectangle, like every picture
   tag.insert(4, extra);
