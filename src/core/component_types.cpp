@@ -18,6 +18,8 @@
 #include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/input/gesture_detectors.hpp"
+#include "engine/ui/ui_component_types.hpp"
 
 namespace dino {
 
@@ -29,7 +31,9 @@ void RegisterComponentTypes() {
   // The engine's modules, one line each.
   engine::RegisterAnimComponentTypes(r);
   engine::RegisterAudioComponentTypes(r);
+  engine::RegisterInputComponentTypes(r);
   engine::RegisterPhysicsComponentTypes(r);
+  engine::RegisterUIComponentTypes(r);
 
   // The game's own, sorted.
   r.Register<App>("App");

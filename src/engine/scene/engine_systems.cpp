@@ -1,14 +1,18 @@
 #include "engine/scene/engine_systems.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/input/input_system.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/tween/tween_system.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace engine {
 
 void InstallEngineSystems(Engine& engine) {
+  // Input first: touches of this frame reach the UI and the detectors before anything runs.
+  engine.AddSystem(std::make_unique<InputSystem>());
   // Headless, nobody listens: mix on the frame clock so a run repeats itself.
   AudioDeviceDef audio;
   audio.preferred = engine.headless() ? AudioOutput::Loopback : AudioOutput::Device;
@@ -16,6 +20,7 @@ void InstallEngineSystems(Engine& engine) {
   engine.AddSystem(std::make_unique<HttpClient>());
   engine.AddSystem(std::make_unique<PhysicsSystem>());
   engine.AddSystem(std::make_unique<TweenSystem>());
+  engine.AddSystem(std::make_unique<UISystem>());
 }
 
 }  // namespace engine
