@@ -6,6 +6,7 @@
 #include "core/mgr_tool.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,15 @@ engine::AudioSource* GameHelper::PlayClipOn(engine::GameObject* object, const st
 void GameHelper::StopClipOn(engine::GameObject* object) {
   if (!object) return;
   if (auto* source = object->GetComponent<engine::AudioSource>()) source->Stop();
+}
+
+void GameHelper::FadeClipOn(engine::GameObject* object, float duration) {
+  if (!object) return;
+  auto* source = object->GetComponent<engine::AudioSource>();
+  if (!source) return;
+  engine::tweens::Value(source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, 0.0f,
+                        duration)
+      .SetEase(engine::Ease::Linear);
 }
 
 void GameHelper::PlayRandomClip(const std::vector<std::string>& names, float volume, float pitch) {

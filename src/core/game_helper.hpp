@@ -33,6 +33,8 @@ public:
   static engine::AudioSource* PlayClipOn(engine::GameObject* object, const std::string& name, bool loop = false,
                                          float volume = 1, float pitch = 1, std::function<void()> onFinished = nullptr);
   static void StopClipOn(engine::GameObject* object);
+  /// Fades the object's source to silence over duration; it keeps playing, silently.
+  static void FadeClipOn(engine::GameObject* object, float duration);
   static void PlayRandomClip(const std::vector<std::string>& names, float volume = 1, float pitch = 1);
 
 private:

@@ -70,6 +70,18 @@ public:
   /// Forgets the scene's sounds (before a scene load); persistent sounds stay.
   void ClearSceneSounds();
 
+  // The menus' and creatures' names for the same operations.
+  Source* Play(const std::string& name, bool loop = false, float volume = 1, float pitch = 1, OnReady onReady = nullptr,
+               bool independent = false) {
+    return PlaySound(name, loop, volume, pitch, std::move(onReady), independent);
+  }
+  Source* GetSource(const std::string& name) const { return FindSource(name); }
+  void Stop(const std::string& name) { StopSound(name); }
+  void ReleaseClipLater(const std::string& name, float delay, bool persistent) { RemoveSoundLater(name, delay, persistent); }
+  Source* PlayRandomClipOn(engine::GameObject* target, const std::vector<std::string>& names, bool loop) {
+    return PlayRandomOnObject(target, names, loop);
+  }
+
   /// The parents of the sources, made in the current scene whenever missing.
   static engine::GameObject* AudioRoot();
   static engine::GameObject* MultAudioRoot();

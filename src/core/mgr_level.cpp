@@ -10,6 +10,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/tween/tween.hpp"
 #include "menus/fade_scene.hpp"
 
 namespace dino {
@@ -183,6 +184,8 @@ void MgrLevel::ClearBeforeLoad() {
   if (MgrBundle* bundles = App::GetBundle()) bundles->UnloadAll(true);
   if (MgrTool* tool = App::GetTool()) tool->Clear();
   if (!sceneName.empty()) OnSceneClear.Raise(sceneName);
+  // The old scene's widgets and listeners go with the scene itself; its tweens must not run on.
+  engine::tweens::KillAll(false);
   engine::Resources::UnloadUnused();
 }
 

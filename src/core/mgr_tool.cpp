@@ -1,7 +1,9 @@
 #include "core/mgr_tool.hpp"
 
+#include "engine/input/gesture_detectors.hpp"
 #include "engine/log/log.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
 
 namespace dino {
 
@@ -96,7 +98,131 @@ void MgrTool::Clear() {
   StopAllRoutines();
 }
 
-void MgrTool::DisableGestures(bool flag) { (void)flag; }
-void MgrTool::EnableGestures(bool flag) { (void)flag; }
+void MgrTool::DisableGestures(bool flag) {
+  if (!flag) return;
+  if (auto* gestures = engine::FindObjectOfType<engine::GestureInput>(); gestures && gestures->enabled())
+    gestures->SetEnabled(false);
+}
+
+void MgrTool::EnableGestures(bool flag) {
+  if (!flag) return;
+  if (auto* gestures = engine::FindObjectOfType<engine::GestureInput>(true); gestures && !gestures->enabled())
+    gestures->SetEnabled(true);
+}
+
+engine::Routine MgrTool::Wait(float seconds, bool realTime) {
+  if (realTime)
+    co_await engine::RealSeconds{seconds};
+  else
+    co_await engine::Seconds{seconds};
+}
+
+namespace {
+engine::Tween ScaleOn(engine::GameObject* o, engine::Vec3 to, float seconds, bool realTime) {
+  auto t = engine::tweens::Scale(o, to, seconds);
+  if (realTime) t.SetClock(engine::TweenClock::Real);
+  return t;
+}
+}  // namespace
+
+void MgrTool::PressScale(engine::GameObject* object, float duration, float factor) {
+  if (!object) return;
+  engine::tweens::Kill(object);
+  engine::Vec3 s = object->transform().localScale();
+  engine::tweens::Scale(object, s * factor, duration);
+  engine::Handle<engine::GameObject> target(object);
+  DelayCall(0.1f, [target, s, duration] {
+    if (auto* o = target.get()) engine::tweens::Scale(o, s, duration);
+  });
+}
+
+void MgrTool::Punch(engine::GameObject* object, float delay, bool realTime, std::vector<Step> steps) {
+  if (!object) return;
+  if (_LastShakeObject.get() == object && engine::Time::time - _LastShakeTime < 0.5) return;
+  for (auto& h : _ShakeLists)
+    if (h.get() == object) return;
+  _ShakeLists.emplace_back(object);
+  StartRoutine(PunchScaleRoutine(engine::Handle<engine::GameObject>(object), delay, realTime, std::move(steps)));
+}
+
+engine::Routine MgrTool::PunchScaleRoutine(engine::Handle<engine::GameObject> target, float delay, bool realTime,
+                                           std::vector<Step> steps) {
+  _LastShakeObject = target;
+  _LastShakeTime = static_cast<float>(engine::Time::time);
+  co_await Wait(delay, realTime);
+  if (target) {
+    engine::Vec3 s = target->transform().localScale();
+    for (const Step& step : steps) {
+      if (!target) break;
+      ScaleOn(target.get(), s * step.factor, step.seconds, realTime);
+      co_await Wait(step.seconds, realTime);
+    }
+  }
+  std::erase_if(_ShakeLists, [&](auto& h) { return h == target || !h; });
+}
+
+void MgrTool::PunchScaleStrong(engine::GameObject* o, float delay, bool realTime) {
+  Punch(o, delay, realTime, {{1.3f, 0.1f}, {0.9f, 0.09f}, {1.2f, 0.08f}, {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}});
+}
+void MgrTool::PunchScale(engine::GameObject* o, float delay, bool realTime) {
+  Punch(o, delay, realTime, {{1.1f, 0.1f}, {0.9f, 0.09f}, {1.05f, 0.08f}, {1.0f, 0.07f}});
+}
+void MgrTool::PunchScaleSoft(engine::GameObject* o, float delay, bool realTime) {
+  Punch(o, delay, realTime, {{1.1f, 0.1f}, {1.0f, 0.1f}});
+}
+void MgrTool::PunchScaleLight(engine::GameObject* o, float delay, bool realTime) {
+  Punch(o, delay, realTime, {{1.05f, 0.1f}, {1.0f, 0.1f}});
+}
+
+void MgrTool::SquashStretch(engine::GameObject* object, bool realTime) {
+  if (!object) return;
+  _LastShakeObject = object;
+  _LastShakeTime = static_cast<float>(engine::Time::time);
+  object->transform().SetLocalScale({1, 1, 1});
+  StartRoutine(SquashRoutine(engine::Handle<engine::GameObject>(object), realTime));
+}
+
+engine::Routine MgrTool::SquashRoutine(engine::Handle<engine::GameObject> target, bool realTime) {
+  struct Squash {
+    float x, y, seconds;
+  };
+  static constexpr Squash kSteps[] = {{1.12f, 0.88f, 0.1f}, {0.88f, 1.12f, 0.09f}, {1.07f, 0.93f, 0.08f},
+                                      {0.93f, 1.07f, 0.07f}, {1.03f, 0.97f, 0.06f}, {1, 1, 0.05f}};
+  for (const Squash& step : kSteps) {
+    if (!target) co_return;
+    // z stays 1: a flat z scale would make the object vanish from depth-sorted drawing.
+    ScaleOn(target.get(), {step.x, step.y, 1}, step.seconds, realTime);
+    co_await Wait(step.seconds, realTime);
+  }
+}
+
+void MgrTool::FlyTo(engine::Transform* parent, engine::GameObject* flyer, engine::GameObject* hopper, float height,
+                    float duration, float delay, Action onArrived, bool realTime) {
+  StartRoutine(FlyToRoutine(engine::Handle<engine::GameObject>(parent ? &parent->gameObject() : nullptr),
+                            engine::Handle<engine::GameObject>(flyer), engine::Handle<engine::GameObject>(hopper), height,
+                            duration, delay, std::move(onArrived), realTime));
+}
+
+engine::Routine MgrTool::FlyToRoutine(engine::Handle<engine::GameObject> parent, engine::Handle<engine::GameObject> flyer,
+                                      engine::Handle<engine::GameObject> hopper, float height, float duration, float delay,
+                                      Action onArrived, bool realTime) {
+  co_await Wait(delay, realTime);
+  if (flyer && parent) {
+    flyer->SetParent(parent.get(), true);
+    auto t = engine::tweens::MoveLocal(flyer.get(), {0, 0, 0}, duration);
+    if (realTime) t.SetClock(engine::TweenClock::Real);
+  }
+  auto hop = [&](float dy, engine::Ease ease) {
+    if (!hopper) return;
+    engine::Vec2 up = hopper->transform().up() * dy;
+    auto t = engine::tweens::Move(hopper.get(), hopper->transform().position() + engine::Vec3(up), duration / 2).SetEase(ease);
+    if (realTime) t.SetClock(engine::TweenClock::Real);
+  };
+  hop(height, engine::Ease::OutQuad);
+  co_await Wait(duration / 2, realTime);
+  hop(-height, engine::Ease::InCubic);
+  co_await Wait(duration / 2, realTime);
+  if (onArrived) onArrived();
+}
 
 }  // namespace dino

@@ -34,6 +34,25 @@ public:
   void AddRandomTimer(engine::GameObject* owner, std::function<void(float)> intervalAction, float min, float max);
   void TickTimers();
 
+  /// Scales out to factor × its scale over duration and, 0.1 s later, back.
+  void PressScale(engine::GameObject* object, float duration, float factor);
+  /// The button punches: after delay, a few scale steps around the object's scale. A press on the
+  /// last-punched object within 0.5 s of game time, or on one still punching, is ignored.
+  void PunchScaleStrong(engine::GameObject* object, float delay = 0, bool realTime = false);
+  void PunchScale(engine::GameObject* object, float delay = 0, bool realTime = false);
+  void PunchScaleSoft(engine::GameObject* object, float delay = 0, bool realTime = false);
+  void PunchScaleLight(engine::GameObject* object, float delay = 0, bool realTime = false);
+  /// A squash-and-stretch wobble from scale 1.
+  void SquashStretch(engine::GameObject* object, bool realTime = false);
+  /// After delay: puts flyer under parent (world place kept), flies it to the parent's origin while
+  /// hopper hops by height, then calls onArrived.
+  void FlyTo(engine::Transform* parent, engine::GameObject* flyer, engine::GameObject* hopper, float height,
+             float duration, float delay, Action onArrived, bool realTime = false);
+  // The menus' names for the same effects.
+  void PunchButton(engine::GameObject* o, float delay = 0, bool realTime = false) { PunchScale(o, delay, realTime); }
+  void WobbleButton(engine::GameObject* o, float delay = 0, bool realTime = false) { PunchScaleStrong(o, delay, realTime); }
+  void PulseScale(engine::GameObject* o, float duration, float factor) { PressScale(o, duration, factor); }
+
   /// An int in [min, max) other than excluded.
   int RandomExcept(int min, int max, int excluded);
 
@@ -53,7 +72,19 @@ public:
   float _LastShakeTime = 0;
 
 private:
+  struct Step {
+    float factor;
+    float seconds;
+  };
   engine::Routine FrameEndRoutine(Action action);
+  void Punch(engine::GameObject* object, float delay, bool realTime, std::vector<Step> steps);
+  engine::Routine PunchScaleRoutine(engine::Handle<engine::GameObject> target, float delay, bool realTime,
+                                    std::vector<Step> steps);
+  engine::Routine SquashRoutine(engine::Handle<engine::GameObject> target, bool realTime);
+  engine::Routine FlyToRoutine(engine::Handle<engine::GameObject> parent, engine::Handle<engine::GameObject> flyer,
+                               engine::Handle<engine::GameObject> hopper, float height, float duration, float delay,
+                               Action onArrived, bool realTime);
+  static engine::Routine Wait(float seconds, bool realTime);
 };
 
 }  // namespace dino

@@ -4,6 +4,8 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "engine/ui/ui_veil.hpp"
 
 namespace dino {
 namespace {
@@ -14,6 +16,12 @@ FadeScene* FadeScene::Instance() {
   if (FadeScene* f = gInstance.get()) return f;
   engine::GameObject* obj = engine::GameObject::Create("Fade Scene");
   engine::DontDestroyOnLoad(obj);
+  // Its own UI root, drawn over every other one.
+  auto* root = obj->AddComponent<engine::UIRoot>();
+  root->order = 1000000;
+  root->inputEnabled = false;
+  engine::GameObject* veil = engine::GameObject::Create("Veil", obj);
+  veil->AddComponent<engine::UIVeil>();
   gInstance = obj->AddComponent<FadeScene>();
   return gInstance.get();
 }
@@ -32,6 +40,8 @@ void FadeScene::FadeFromWhite() {
 
 void FadeScene::LateUpdate() {
   alpha_ = std::clamp(alpha_ + direction_ * 3.0f * engine::Time::delta, 0.0f, 1.0f);
+  if (engine::GameObject* veilObject = gameObject().FindChild("Veil"))
+    if (auto* veil = veilObject->GetComponent<engine::UIVeil>()) veil->color = colour();
 }
 
 }  // namespace dino
