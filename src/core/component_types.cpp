@@ -14,6 +14,7 @@
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
 #include "menus/fade_scene.hpp"
+#include "menus/num_lock_view.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
@@ -50,6 +51,7 @@ void RegisterComponentTypes() {
   r.Register<MgrResource>("MgrResource");
   r.Register<MgrScene>("MgrScene");
   r.Register<MgrTool>("MgrTool");
+  r.Register<NumLockView>("NumLockView");
   r.Register<SceneHop>("SceneHop");
   r.Register<TestConsole>("TestConsole");
 }

@@ -4,6 +4,8 @@
 
 #include "core/app.hpp"
 #include "core/mgr_bundle.hpp"
+#include "engine/ui/ui_root.hpp"
+#include "menus/num_lock_view.hpp"
 #include "core/mgr_resource.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/content/content_reader.hpp"
@@ -135,6 +137,23 @@ void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
   } else if (MgrTool* tool = App::GetTool()) {
     tool->DelayCall(delay, destroy, false);
   }
+}
+
+engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
+  auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");
+  engine::UIRoot* root = engine::ui::FindRoot();
+  if (!tpl || !root) {
+    engine::Log::Warning(tpl ? "No UI root: the number lock is not shown" : "No \"Lock/NumLockView\" template");
+    return nullptr;
+  }
+  engine::GameObject* view = engine::ContentReader::Instantiate(*tpl, &root->gameObject());
+  if (!view) return nullptr;
+  view->transform().SetLocalPosition({});
+  view->transform().SetLocalRotation(0);
+  view->transform().SetLocalScale({1, 1, 1});
+  view->SetLayer(root->gameObject().layer());
+  if (auto* lock = view->GetComponent<NumLockView>()) lock->SetCallbacks(std::move(onPass), nullptr);
+  return view;
 }
 
 void MgrPrefab::RequestReview() {

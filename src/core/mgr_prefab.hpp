@@ -35,6 +35,11 @@ public:
 
   void RequestReview();
 
+  /// The grown-ups' number lock over the UI, with onPass as its success action; nullptr (and nothing
+  /// shown) when the scene has no UI root.
+  engine::GameObject* ShowNumLock(std::function<void()> onPass);
+  engine::GameObject* OpenNumberLock(std::function<void()> onPass) { return ShowNumLock(std::move(onPass)); }
+
   /// The bundle a named asset lives in: URL-escaped, with every '%' dropped ("Car/car 1" → "Car2fcar+1").
   static std::string BundleName(const std::string& assetName);
 
