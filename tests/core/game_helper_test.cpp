@@ -60,3 +60,55 @@ TEST_F(GameHelperObjects, GetPositionsLeadsWithOffsetZeros) {
 }
 
 }  // namespace
+
+#include "core/app.hpp"
+#include "core/collider2d_event.hpp"
+#include "core/sound_names.hpp"
+#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+
+namespace {
+
+TEST_F(GameHelperObjects, PlayClipOnReusesTheObjectsSourceAndCallsBackOnceAfterTheClip) {
+  dino::App::GetInstance();
+  Log::SetEnabled(true);
+  GameObject* dino = GameObject::Create("dino");
+  int finished = 0;
+  AudioSource* first = GameHelper::PlayClipOn(dino, dino::SoundNames::amb_01, true, 1, 1, [&] { ++finished; });
+  ASSERT_NE(first, nullptr);
+  AudioSource* second = GameHelper::PlayClipOn(dino, dino::SoundNames::amb_01, true, 1, 1);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(dino->GetComponents<AudioSource>().size(), 1u);
+  int frames = static_cast<int>(first->clipLength() * 60) + 3;
+  Frames(frames);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(first->isPlaying());  // it loops on
+  Frames(frames);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(GameHelper::PlayClipOn(dino, "nope"), nullptr);
+  EXPECT_TRUE(log_->Contains("There is no this audio clip : nope"));
+  GameHelper::FadeClipOn(dino, 0.5f);
+  Frames(40);
+  EXPECT_FLOAT_EQ(first->volume, 0);
+}
+
+TEST_F(GameHelperObjects, TheColliderRelayCallsItsHandlersInOrder) {
+  GameObject* gate = GameObject::Create("gate");
+  gate->AddComponent<BoxCollider2D>()->SetTrigger(true);
+  auto* relay = dino::Collider2DEvent::Get(gate);
+  EXPECT_EQ(dino::Collider2DEvent::Get(gate), relay);
+  std::vector<std::string> calls;
+  relay->Event_TriggerEnter2D.Add([&](GameObject* o, Collider2D& c) { calls.push_back("1:" + o->name() + ":" + c.gameObject().name()); });
+  relay->Event_TriggerEnter2D.Add([&](GameObject*, Collider2D&) { calls.push_back("2"); });
+  GameObject* car = GameObject::Create("car");
+  car->transform().SetPosition({5, 0, 0});
+  car->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  car->AddComponent<BoxCollider2D>();
+  Frames(3);
+  EXPECT_TRUE(calls.empty());
+  car->transform().SetPosition({0, 0, 0});
+  Frames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"1:gate:car", "2"}));
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
+
+#include <algorithm>
 #include "engine/time/time.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -99,6 +101,74 @@ TEST_F(MgrToolTest, RandomExceptNeverReturnsTheExcludedValueAndEndsOnADegenerate
   }
   EXPECT_EQ(tool->RandomExcept(4, 5, 4), 4);
   EXPECT_TRUE(log_->Contains("RandomExcept"));
+}
+
+}  // namespace
+
+namespace {
+
+class PressEffectTest : public MgrToolTest {
+protected:
+  bool Punching(GameObject* o) const {
+    for (auto& h : tool->_ShakeLists)
+      if (h.get() == o) return true;
+    return false;
+  }
+};
+
+TEST_F(PressEffectTest, TheGuardRemembersOnlyTheLastButtonForHalfASecond) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  tool->PunchScaleSoft(a);
+  EXPECT_TRUE(Punching(a));
+  Frames(18);  // 0.3 s: the soft punch (0.2 s) has ended
+  EXPECT_FALSE(Punching(a));
+  tool->PunchScaleSoft(a);
+  EXPECT_FALSE(Punching(a));  // within 0.5 s of the first press
+  tool->PunchScaleSoft(b);
+  EXPECT_TRUE(Punching(b));
+  tool->PunchScaleSoft(a);  // another button came between
+  EXPECT_TRUE(Punching(a));
+  tool->PunchScaleSoft(b);  // b still punching
+  Frames(1);
+  EXPECT_EQ(std::count_if(tool->_ShakeLists.begin(), tool->_ShakeLists.end(), [&](auto& h) { return h.get() == b; }), 1);
+
+  Frames(60);
+  Time::timeScale = 0;  // paused: the guard's game time stands still
+  tool->PunchScaleSoft(a, 0, true);
+  Frames(30);
+  tool->PunchScaleSoft(a, 0, true);
+  EXPECT_FALSE(Punching(a));
+  Time::timeScale = 1;
+}
+
+TEST_F(PressEffectTest, PunchScalesAroundTheObjectsScaleAndClearStopsWhereItIs) {
+  GameObject* a = GameObject::Create("a");
+  a->transform().SetLocalScale({2, 2, 2});
+  tool->PunchScaleStrong(a);
+  Frames(6);  // the first step (0.1 s) is done
+  EXPECT_NEAR(a->transform().localScale().x, 2.6f, 0.05f);
+  tool->Clear();
+  Frames(30);
+  EXPECT_NEAR(a->transform().localScale().x, 2.6f, 0.15f);  // the running step's target
+  EXPECT_FALSE(Punching(a));
+
+  GameObject* s = GameObject::Create("s");
+  s->transform().SetLocalScale({2, 2, 2});
+  tool->SquashStretch(s);
+  EXPECT_EQ(s->transform().localScale(), (Vec3{1, 1, 1}));
+  Frames(40);
+  EXPECT_NEAR(s->transform().localScale().x, 1, 1e-3);
+  EXPECT_FLOAT_EQ(s->transform().localScale().z, 1);
+}
+
+TEST_F(PressEffectTest, PressScaleGoesOutAndComesBack) {
+  GameObject* a = GameObject::Create("a");
+  tool->PressScale(a, 0.2f, 1.2f);
+  Frames(6);
+  EXPECT_GT(a->transform().localScale().x, 1.05f);
+  Frames(30);
+  EXPECT_NEAR(a->transform().localScale().x, 1, 1e-3);
 }
 
 }  // namespace
