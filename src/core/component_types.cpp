@@ -14,6 +14,7 @@
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
 #include "menus/fade_scene.hpp"
+#include "menus/home.hpp"
 #include "menus/num_lock_view.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/anim/anim_component_types.hpp"
@@ -42,6 +43,7 @@ void RegisterComponentTypes() {
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
   r.Register<FadeScene>("FadeScene");
+  r.Register<Home>("Home");
   r.Register<LoadWatcher>("LoadWatcher");
   r.Register<MgrAudio>("MgrAudio");
   r.Register<MgrBundle>("MgrBundle");
