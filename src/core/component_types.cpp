@@ -1,7 +1,9 @@
 #include "core/component_types.hpp"
 
 #include "core/demo_ticker.hpp"
+#include "engine/camera/camera_types.hpp"
 #include "engine/content/component_registry.hpp"
+#include "engine/render/render_types.hpp"
 
 namespace dino {
 
@@ -12,6 +14,8 @@ void RegisterComponentTypes() {
   auto& r = engine::ComponentRegistry::Get();
   r.Register<DemoSpinner>("DemoSpinner");
   r.Register<DemoTicker>("DemoTicker");
+  engine::RegisterCameraComponentTypes();
+  engine::RegisterRenderComponentTypes();
 }
 
 }  // namespace dino

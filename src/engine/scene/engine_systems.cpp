@@ -1,11 +1,12 @@
 #include "engine/scene/engine_systems.hpp"
 
+#include "engine/render/render_system.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace engine {
 
 void InstallEngineSystems(Engine& engine) {
-  (void)engine;
+  engine.AddSystem(std::make_unique<RenderSystem>(engine));
 }
 
 }  // namespace engine
