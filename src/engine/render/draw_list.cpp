@@ -40,37 +40,33 @@ SDL_Texture* DrawList::Bind(int image, float& u0, float& v0, float& du, float& d
   return texture;
 }
 
+bool DrawList::CopyUpright(int image, const Vec2 c[4], float u0, float v0, float u1, float v1, SDL_Color color) {
+  // A flat quad parallel to the screen projects to a rectangle; upright and unmirrored, it is a plain
+  // scaled blit, the software renderer's fastest draw. Turned or mirrored ones stay geometry: its
+  // rotating copy is slower still than its triangles.
+  Vec2 ex = c[2] - c[0];  // the picture's left-to-right edge
+  Vec2 ey = c[0] - c[1];  // its bottom-to-top edge
+  if (std::fabs(ex.y) > 0.01f || std::fabs(ey.x) > 0.01f || ex.x <= 0 || ey.y >= 0) return false;
+  const AtlasImage& im = atlas_.image(image);
+  SDL_Texture* tex = atlas_.PageTexture(renderer_, im.page);
+  if (!tex) return true;
+  SDL_Rect src{im.x + static_cast<int>(std::lround(u0 * im.w)), im.y + static_cast<int>(std::lround(v0 * im.h)),
+               static_cast<int>(std::lround((u1 - u0) * im.w)), static_cast<int>(std::lround((v1 - v0) * im.h))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  Flush();
+  SDL_FRect dst{c[0].x, c[0].y, ex.x, -ey.y};
+  SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex, color.a);
+  SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  ++calls_;
+  return true;
+}
+
 void DrawList::Quad(int image, const Vec2 c[4], float u0, float v0, float u1, float v1, SDL_Color color) {
   if (image < 0 || color.a == 0) return;
-  if (mode_ == Mode::Copy) {
-    Flush();
-    const AtlasImage& im = atlas_.image(image);
-    SDL_Texture* tex = atlas_.PageTexture(renderer_, im.page);
-    if (!tex) return;
-    // A flat quad parallel to the screen projects to a rectangle, possibly mirrored: recover its
-    // centre, size, angle and flip for SDL_RenderCopyEx.
-    Vec2 ex = c[2] - c[0];  // the picture's left-to-right edge
-    Vec2 ey = c[0] - c[1];  // its bottom-to-top edge
-    bool mirrored = ex.x * ey.y - ex.y * ey.x > 0;
-    Vec2 dir = mirrored ? -ex : ex;
-    double angle = std::atan2(dir.y, dir.x) * kRadToDeg;
-    float w = ex.Length(), h = ey.Length();
-    Vec2 centre = (c[0] + c[3]) * 0.5f;
-    SDL_Rect src{im.x + static_cast<int>(std::lround(u0 * im.w)), im.y + static_cast<int>(std::lround(v0 * im.h)),
-                 static_cast<int>(std::lround((u1 - u0) * im.w)), static_cast<int>(std::lround((v1 - v0) * im.h))};
-    if (src.w <= 0 || src.h <= 0) return;
-    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
-    if (std::fabs(angle) < 1e-3 && !mirrored)
-      SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    ++calls_;
-    return;
-  }
+  if (mode_ == Mode::Copy && CopyUpright(image, c, u0, v0, u1, v1, color)) return;
   float pu, pv, du, dv;
   Bind(image, pu, pv, du, dv);
   if (!texture_) return;

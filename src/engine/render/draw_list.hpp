@@ -13,8 +13,9 @@ class SpriteAtlas;
 SDL_Color ToSDLColor(Color c, float alpha = 1);
 
 /// Collects what the renderers draw, in order, and hands it to SDL as few calls as it can: one
-/// SDL_RenderGeometry per run of the same atlas page. On the software renderer, whose rotated
-/// geometry is slow, sprite quads go out as SDL_RenderCopyEx instead (meshes stay geometry).
+/// SDL_RenderGeometry per run of the same atlas page. On the software renderer, upright sprite
+/// quads go out as SDL_RenderCopy, a plain scaled blit there; turned ones stay geometry, which the
+/// software renderer draws faster than its rotating copy.
 class DrawList {
 public:
   enum class Mode { Geometry, Copy };
@@ -38,6 +39,7 @@ public:
 
 private:
   SDL_Texture* Bind(int image, float& u0, float& v0, float& du, float& dv);
+  bool CopyUpright(int image, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color color);
 
   SDL_Renderer* renderer_;
   SpriteAtlas& atlas_;
