@@ -5,6 +5,7 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
+#include "engine/render/material.hpp"
 
 namespace engine {
 
@@ -42,10 +43,12 @@ public:
   bool main = true;
   float nearClip = 0.3f;   ///< nothing nearer than this (world units) is drawn
   int depth = 0;           ///< cameras draw in increasing depth; the first clears the frame
+  /// A screen effect drawn over this camera's picture; the empty shader draws none.
+  Material effect{"", Color{}, {}};
 
   static void Describe(Fields<Camera>& f) {
     f.Add("fieldOfView", &Camera::fieldOfView).Add("background", &Camera::background).Add("main", &Camera::main);
-    f.Add("nearClip", &Camera::nearClip).Add("depth", &Camera::depth);
+    f.Add("nearClip", &Camera::nearClip).Add("depth", &Camera::depth).Add("effect", &Camera::effect);
   }
 
   /// The first enabled main camera of the loaded scenes, or nullptr.

@@ -28,7 +28,7 @@ void MeshRenderer::Draw(DrawContext& ctx) {
   for (std::size_t i = 0; i < world_.size(); ++i) {
     Vec3 p = ctx.projection.WorldToScreen(world_[i]);
     Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
-    screen_[i] = SDL_Vertex{{p.x, p.y}, ToSDLColor(i < colors.size() ? colors[i] : color), {uv.x, uv.y}};
+    screen_[i] = SDL_Vertex{{p.x, p.y}, ToSDLColor((i < colors.size() ? colors[i] : color) * material.color), {uv.x, uv.y}};
   }
   std::size_t count = triangles.size() - triangles.size() % 3;
   ctx.list.Triangles(image, screen_.data(), static_cast<int>(screen_.size()), triangles.data(), static_cast<int>(count));
@@ -80,7 +80,7 @@ void LineRenderer::Draw(DrawContext& ctx) {
     if (normal.SqrLength() < 1e-8f) normal = i > 0 ? nPrev : nNext;
     float cosHalf = Vec2::Dot(normal, i > 0 ? nPrev : nNext);
     float miter = hw / std::max(cosHalf, 0.34f);
-    SDL_Color c = ToSDLColor(Color::Lerp(startColor, endColor, t));
+    SDL_Color c = ToSDLColor(Color::Lerp(startColor, endColor, t) * material.color);
     Vec2 a = p[i] + normal * miter, b = p[i] - normal * miter;
     screen_.push_back(SDL_Vertex{{a.x, a.y}, c, {0, 0}});
     screen_.push_back(SDL_Vertex{{b.x, b.y}, c, {0, 0}});

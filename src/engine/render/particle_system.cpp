@@ -93,7 +93,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     // Fade over the last half of the life, so particles never blink out.
     float life = p.age / p.lifetime;
     float fade = life < 0.5f ? 1.0f : math::Clamp01((1.0f - life) * 2.0f);
-    ctx.list.Quad(image, c, 0, 0, 1, 1, ToSDLColor(p.color, fade));
+    ctx.list.Quad(image, c, 0, 0, 1, 1, ToSDLColor(p.color * material.color, fade));
   }
 }
 

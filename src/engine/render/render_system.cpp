@@ -252,10 +252,36 @@ void RenderSystem::DrawWorld(DrawList& list) {
     });
     DrawContext ctx{proj, list, *atlas_};
     for (const Item& item : items) item.renderer->Draw(ctx);
+    if (cam->effect.shader == Material::kCircleFadeShader) DrawCircleFade(list, cam->effect);
   }
   list.Flush();
   // The hooks run once everything is drawn: they may change the scene.
   for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
+}
+
+void RenderSystem::DrawCircleFade(DrawList& list, const Material& effect) {
+  float w = static_cast<float>(width_), h = static_cast<float>(height_);
+  float halfDiagonal = 0.5f * std::sqrt(w * w + h * h);
+  float radius = effect.GetFloat("_Radius", 1.5f) * halfDiagonal;
+  if (radius >= halfDiagonal) return;
+  SDL_Color c = ToSDLColor(effect.color);
+  // A ring from the circle out past the screen's corners; a polygon of this many sides round 1.05
+  // half diagonals still covers them.
+  constexpr int kSides = 96;
+  float outer = 1.05f * halfDiagonal, inner = std::max(radius, 0.0f);
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.reserve(2 * kSides);
+  idx.reserve(6 * kSides);
+  for (int i = 0; i < kSides; ++i) {
+    float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kSides;
+    float cx = std::cos(a), sy = std::sin(a);
+    v.push_back(SDL_Vertex{{w * 0.5f + cx * inner, h * 0.5f + sy * inner}, c, {0, 0}});
+    v.push_back(SDL_Vertex{{w * 0.5f + cx * outer, h * 0.5f + sy * outer}, c, {0, 0}});
+    int k = 2 * i, n = 2 * ((i + 1) % kSides);
+    for (int q : {k, k + 1, n, n, k + 1, n + 1}) idx.push_back(q);
+  }
+  list.Triangles(-1, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 SDL_Surface* RenderSystem::ReadFrame() {

@@ -14,6 +14,7 @@ namespace engine {
 
 class DrawList;
 class SpriteAtlas;
+struct Material;
 
 /// How frames are drawn. Accelerated: an OpenGL SDL renderer (in the window, or headless on SDL's
 /// "offscreen" video driver through EGL). Software: SDL's software renderer on a surface, used when
@@ -61,6 +62,7 @@ private:
   void Destroy();
   bool EnsureFrame();
   void DrawWorld(DrawList& list);
+  void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
   std::unique_ptr<SpriteAtlas> atlas_;

@@ -5,6 +5,7 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
+#include "engine/render/material.hpp"
 
 namespace engine {
 
@@ -37,9 +38,12 @@ class Renderer : public Component {
 public:
   std::string sortingLayer = "Default";
   int sortingOrder = 0;
+  /// Its colour multiplies every colour the renderer draws.
+  Material material;
 
   template <class T> static void DescribeSorting(Fields<T>& f) {
     f.Add("sortingLayer", &Renderer::sortingLayer).Add("sortingOrder", &Renderer::sortingOrder);
+    f.Add("material", &Renderer::material);
   }
 
   /// Seen by some camera in the last drawn frame.

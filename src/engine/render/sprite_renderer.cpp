@@ -71,7 +71,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
     image_ = ctx.atlas.Image(sprite, pixelHeight);
     step_ = step;
   }
-  ctx.list.Quad(image_, screen, u0_, v0_, u1_, v1_, ToSDLColor(color, alpha));
+  ctx.list.Quad(image_, screen, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
 }
 
 std::vector<std::string> SpriteFrames::FramesIn(const std::string& folder, const std::string& prefix) {

@@ -264,6 +264,53 @@ TEST_F(RenderTest, MeshAndLineDrawTheirColours) {
   }
 }
 
+TEST_F(RenderTest, MaterialColourTintsAndTheCircleFadeCoversOutsideItsRadius) {
+  rs().UseBackend(RenderBackend::Software);
+  Camera* cam = MakeCamera({0, 0, -10}, 60, {1, 1, 1, 1});
+  auto* sr = MakeSprite("s", {0, 0, 0}, {2, 2}, {1, 1, 0, 1});
+  sr->material.color = {1, 0, 1, 1};  // yellow tint through a magenta material: red
+  EXPECT_FALSE(sr->material.SetShader("Legacy/Unknown"));
+  EXPECT_TRUE(log_->Contains("No shader 'Legacy/Unknown'"));
+  EXPECT_EQ(sr->material.shader, Material::kSpriteShader);
+  Frame tinted = Draw();
+  Rgb c = tinted.At(640, 360);
+  EXPECT_GT(c.r, 240);
+  EXPECT_LT(c.g + c.b, 20);
+  cam->effect.SetShader(Material::kCircleFadeShader);
+  cam->effect.color = {0, 0, 0, 1};
+  struct Case {
+    float radius;
+    bool centreOpen, cornerOpen;
+  };
+  // Half the screen diagonal is about 734 pixels at 1280x720.
+  for (Case k : {Case{1.5f, true, true}, Case{0.5f, true, false}, Case{0, false, false}}) {
+    cam->effect.SetFloat("_Radius", k.radius);
+    Frame f = Draw();
+    EXPECT_EQ(f.At(640, 360).r > 200, k.centreOpen) << k.radius;
+    EXPECT_EQ(f.At(2, 2).r > 200, k.cornerOpen) << k.radius;
+    EXPECT_EQ(f.At(640 + 330, 360).r > 200, k.radius > 0.46f) << k.radius;
+  }
+}
+
+TEST_F(RenderTest, SpriteFramesStepThroughAFolderByPrefix) {
+  auto frames = SpriteFrames::FramesIn("demo", "s");
+  EXPECT_EQ(frames, (std::vector<std::string>{"demo/star.svg", "demo/sun.svg"}));
+  MakeCamera({0, 0, -10});
+  auto* sr = MakeSprite("anim", {0, 0, 0}, {1, 1}, {1, 1, 1, 1});
+  auto* anim = sr->gameObject().AddComponent<SpriteFrames>();
+  anim->folder = "demo";
+  anim->prefix = "s";
+  anim->frameTime = 0.1f;
+  anim->loop = false;
+  Frames(1);
+  EXPECT_EQ(sr->sprite, "demo/star.svg");
+  Frames(6);  // 0.117 s
+  EXPECT_EQ(sr->sprite, "demo/sun.svg");
+  Frames(12);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_EQ(anim->frame(), 1);
+}
+
 /// Writes each visibility hook it hears.
 class VisibilityLog : public Component {
 public:
