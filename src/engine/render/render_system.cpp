@@ -7,6 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
@@ -46,6 +51,22 @@ bool InView(const Projection& p, const Bounds& b) {
   return b.min.x <= p.eye.x + half.x && b.max.x >= p.eye.x - half.x && b.min.y <= p.eye.y + half.y &&
          b.max.y >= p.eye.y - half.y;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver keeps a few allocations for the life of the process and is unloaded before the
+// leak checker runs, which then cannot say whose they are. Pinning every loaded library lets it
+// name the driver, and the sanitizer suppressions skip exactly those.
+void PinLoadedLibraries() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void PinLoadedLibraries() {}
+#endif
 
 struct Item {
   int layer;
@@ -147,6 +168,7 @@ bool RenderSystem::CreateAccelerated() {
     Destroy();
     return false;
   }
+  PinLoadedLibraries();
   return true;
 }
 

@@ -52,6 +52,7 @@ public:
   Bounds bounds();
   int sortingLayerIndex();
 
+  /// Registers the renderer with the frame; a subclass that overrides it calls it too.
   void OnEnable() override;
 
   /// Every renderer enabled since the last call, dead ones dropped; ones switched off since are

@@ -23,6 +23,18 @@ bool EndsWith(const std::string& s, const char* suffix) {
   return true;
 }
 
+// The reader needs the picture's own size from the <svg> element; without one it fails (and loses
+// what it parsed), so such a file is turned away first with a clearer message.
+bool SvgHasSize(const std::string& text) {
+  std::size_t open = text.find("<svg");
+  if (open == std::string::npos) return false;
+  std::size_t close = text.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string tag = text.substr(open, close - open);
+  bool sized = tag.find("width") != std::string::npos && tag.find("height") != std::string::npos;
+  return sized || tag.find("viewBox") != std::string::npos;
+}
+
 SDL_Surface* Decode(const std::string& bytes, bool svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
@@ -57,6 +69,11 @@ SpriteAtlas::Picture& SpriteAtlas::Load(const std::string& path) {
   }
   pic.svg = EndsWith(path, ".svg");
   pic.bytes = std::move(*bytes);
+  if (pic.svg && !SvgHasSize(pic.bytes)) {
+    Log::Error("Sprite 'art/" + path + "' is not an SVG with a size (<svg width height>); nothing drawn");
+    pic.bytes.clear();
+    return pic;
+  }
   SDL_Surface* s = Decode(pic.bytes, pic.svg, 0, 0);
   if (!s) {
     Log::Error("Sprite 'art/" + path + "' does not decode (" + IMG_GetError() + "); nothing drawn");
@@ -89,14 +106,19 @@ int SpriteAtlas::Image(const std::string& path, float pixelHeight) {
   auto key = std::make_pair(path, h);
   if (auto it = rasterised_.find(key); it != rasterised_.end()) return it->second;
   float aspect = static_cast<float>(pic.width) / static_cast<float>(std::max(pic.height, 1));
-  int w = std::clamp(static_cast<int>(std::lround(h * aspect)), 1, kMaxImageSide);
-  SDL_Surface* s = Decode(pic.bytes, true, w, h);
+  int w = std::max(static_cast<int>(std::lround(h * aspect)), 1);
+  int rh = h;
+  if (w > kMaxImageSide) {  // a wide picture: keep its shape, give up some height
+    rh = std::max(static_cast<int>(std::lround(static_cast<float>(h) * kMaxImageSide / w)), 1);
+    w = kMaxImageSide;
+  }
+  SDL_Surface* s = Decode(pic.bytes, true, w, rh);
   int id = -1;
   if (s) {
     id = Pack(s);
     SDL_FreeSurface(s);
   } else {
-    Log::Error("Sprite 'art/" + path + "' does not rasterise at " + std::to_string(w) + "x" + std::to_string(h));
+    Log::Error("Sprite 'art/" + path + "' does not rasterise at " + std::to_string(w) + "x" + std::to_string(rh));
   }
   rasterised_[key] = id;
   return id;

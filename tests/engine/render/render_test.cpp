@@ -426,8 +426,7 @@ TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   Resources::SetRoot(root);
   EXPECT_TRUE(log_->Contains("Sprite 'art/nothing.svg' not found"));
   EXPECT_TRUE(log_->Contains("Sprite 'art/broken.png' does not decode"));
-  // nanosvg reads a broken file as an empty picture or refuses it: either way, no crash and a line.
-  EXPECT_TRUE(log_->Contains("broken.svg"));
+  EXPECT_TRUE(log_->Contains("Sprite 'art/broken.svg' is not an SVG with a size"));
 }
 
 TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
