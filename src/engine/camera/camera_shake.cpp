@@ -5,6 +5,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/enabled_list.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -54,9 +55,18 @@ void CameraShake::StopConstantShake(float seconds) {
   easeOut_ = seconds;
 }
 
-void CameraShake::LateUpdate() {
+namespace {
+EnabledList<CameraShake>& Enabled() {
+  static EnabledList<CameraShake> list;
+  return list;
+}
+}  // namespace
+
+std::vector<CameraShake*> CameraShake::AllEnabled() { return Enabled().Live(); }
+void CameraShake::OnEnable() { Enabled().Add(this); }
+
+void CameraShake::Step(float dt) {
   if (!shaking_) return;
-  float dt = Time::delta;
   time_ += dt;
   if (easeOut_ > 0) {
     amplitude_ -= dt / easeOut_;
@@ -75,6 +85,7 @@ void CameraShake::LateUpdate() {
 }
 
 void CameraShake::OnDisable() {
+  Enabled().Remove(this);
   shaking_ = false;
   Apply({});
 }

@@ -38,7 +38,11 @@ public:
   /// The offset of this frame.
   Vec2 offset() const { return offset_; }
 
-  void LateUpdate() override;
+  /// The camera system calls this after the follow step of each frame.
+  void Step(float dt);
+  static std::vector<CameraShake*> AllEnabled();
+
+  void OnEnable() override;
   void OnDisable() override;
 
 private:

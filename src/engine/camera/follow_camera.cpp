@@ -5,7 +5,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/time/time.hpp"
+#include "engine/render/enabled_list.hpp"
 
 namespace engine {
 
@@ -132,13 +132,24 @@ void FollowCamera::StepZoom(float dt) {
   if (zoomLeft_ <= 0) cam->fieldOfView = zoomTarget_;
 }
 
-void FollowCamera::LateUpdate() {
-  StepZoom(Time::delta);
-  if (updateMode == FollowUpdate::LateUpdate) Follow(Time::delta);
+namespace {
+EnabledList<FollowCamera>& Enabled() {
+  static EnabledList<FollowCamera> list;
+  return list;
+}
+}  // namespace
+
+std::vector<FollowCamera*> FollowCamera::AllEnabled() { return Enabled().Live(); }
+void FollowCamera::OnEnable() { Enabled().Add(this); }
+void FollowCamera::OnDisable() { Enabled().Remove(this); }
+
+void FollowCamera::AfterLateUpdate(float dt) {
+  StepZoom(dt);
+  if (updateMode == FollowUpdate::LateUpdate) Follow(dt);
 }
 
-void FollowCamera::FixedUpdate() {
-  if (updateMode == FollowUpdate::FixedUpdate) Follow(Time::fixedDelta);
+void FollowCamera::AfterFixedStep(float dt) {
+  if (updateMode == FollowUpdate::FixedUpdate) Follow(dt);
 }
 
 }  // namespace engine

@@ -38,7 +38,9 @@ namespace engine {
 /// index. Per axis, the aim is Σ influence·(target + offset) / Σ influence; where the influences add
 /// up to less than 1, the camera's own position makes up the rest, and with none at all the camera
 /// holds that axis. The overall offsets are added, the view is kept inside the bounds (on the z = 0
-/// plane), and the camera eases there with the given smoothness (seconds; 0 follows exactly).
+/// plane), and the camera eases there with the given smoothness (seconds; 0 follows exactly). It
+/// moves after every LateUpdate of the frame (or after each physics step), so it sees where its
+/// targets ended up.
 class FollowCamera : public Component {
 public:
   std::vector<CameraTarget> targets;
@@ -79,8 +81,14 @@ public:
   /// Jumps to the aim at once.
   void MoveToAim();
 
-  void LateUpdate() override;
-  void FixedUpdate() override;
+  /// The camera system calls these: after LateUpdate with the frame time, and after each physics
+  /// step with the fixed step; the follow moves in the one its update mode names.
+  void AfterLateUpdate(float dt);
+  void AfterFixedStep(float dt);
+  static std::vector<FollowCamera*> AllEnabled();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
 private:
   void Follow(float dt);

@@ -5,12 +5,12 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/enabled_list.hpp"
 
 namespace engine {
 namespace {
-// Enabled cameras in the order they were enabled; dead handles are dropped on the next read.
-std::vector<Handle<Camera>>& Enabled() {
-  static std::vector<Handle<Camera>> cameras;
+EnabledList<Camera>& Enabled() {
+  static EnabledList<Camera> cameras;
   return cameras;
 }
 }  // namespace
@@ -56,23 +56,14 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllEnabled() {
-  auto& list = Enabled();
-  std::erase_if(list, [](const Handle<Camera>& h) { return !h || !h->isActiveAndEnabled(); });
-  std::vector<Camera*> out;
-  out.reserve(list.size());
-  for (auto& h : list) out.push_back(h.get());
+  std::vector<Camera*> out = Enabled().Live();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }
 
-void Camera::OnEnable() {
-  auto& list = Enabled();
-  if (std::find(list.begin(), list.end(), Handle<Camera>(this)) == list.end()) list.emplace_back(this);
-}
+void Camera::OnEnable() { Enabled().Add(this); }
 
-void Camera::OnDisable() {
-  std::erase(Enabled(), Handle<Camera>(this));
-}
+void Camera::OnDisable() { Enabled().Remove(this); }
 
 Vec3 Camera::eye() const { return transform().position() + Vec3(shakeOffset, 0); }
 

@@ -116,6 +116,21 @@ TEST_F(FollowCameraTest, TargetsByIndexSurviveTheirObjectAndBadIndexesAreLogged)
   EXPECT_EQ(follow->targetCount(), 1);
 }
 
+/// Moves its object one unit right in every LateUpdate, as a vehicle placed late would.
+class LateMover : public Component {
+public:
+  void LateUpdate() override { transform().Translate({1, 0, 0}); }
+};
+
+TEST_F(FollowCameraTest, FollowsAfterEveryLateUpdateOfTheFrame) {
+  GameObject* a = Thing("a", {0, 0, 0});
+  a->AddComponent<LateMover>();  // its LateUpdate runs after the camera object's components
+  follow->AddTarget(a);
+  follow->SetSmoothness(0);
+  Frames(3);
+  EXPECT_FLOAT_EQ(Where().x, 3);
+}
+
 TEST_F(FollowCameraTest, FixedUpdateModeMovesInPhysicsSteps) {
   GameObject* a = Thing("a", {5, 0, 0});
   follow->AddTarget(a);
