@@ -52,10 +52,11 @@ SpriteAtlas::~SpriteAtlas() {
 }
 
 int SpriteAtlas::SizeStep(float pixelHeight) {
-  // Steps of √2 from 8 px: a zoom re-rasterises a picture only when it crosses a step.
-  float h = std::clamp(pixelHeight, 8.0f, static_cast<float>(kMaxImageSide));
-  float k = std::ceil(std::log2(h / 8.0f) * 2.0f - 1e-4f);
-  return std::min(kMaxImageSide, static_cast<int>(std::lround(8.0 * std::pow(2.0, k / 2.0))));
+  // Steps of √2 from the smallest: a zoom re-rasterises a picture only when it crosses a step.
+  const float lo = kMinImageSide;
+  float h = std::clamp(pixelHeight, lo, static_cast<float>(kMaxImageSide));
+  float k = std::ceil(std::log2(h / lo) * 2.0f - 1e-4f);
+  return std::min(kMaxImageSide, static_cast<int>(std::lround(lo * std::pow(2.0, k / 2.0))));
 }
 
 SpriteAtlas::Picture& SpriteAtlas::Load(const std::string& path) {

@@ -25,6 +25,7 @@ class SpriteAtlas {
 public:
   static constexpr int kPageSize = 2048;
   static constexpr int kMaxImageSide = 2048;
+  static constexpr int kMinImageSide = 8;  ///< the smallest size step
 
   SpriteAtlas();
   ~SpriteAtlas();

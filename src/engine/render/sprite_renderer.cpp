@@ -17,7 +17,7 @@ void SpriteRenderer::Refresh() {
   if (loaded_ == sprite) return;
   loaded_ = sprite;
   image_ = -1;
-  step_ = -1;
+  step_ = stepBelow_ = 0;
   ok_ = false;
   naturalW_ = naturalH_ = 0;
   RenderSystem* rs = RenderSystem::Current();
@@ -48,11 +48,14 @@ Bounds SpriteRenderer::ComputeBounds() {
     case FillOrigin::Top: y0 = y1 - s.y * fill; v1_ = fill; break;
     case FillOrigin::Bottom: y1 = y0 + s.y * fill; v0_ = 1 - fill; break;
   }
+  // The transform is affine: its origin and two axes give every corner.
   const Transform& t = transform();
-  corners_[0] = t.TransformPoint({x0, y1, 0});
-  corners_[1] = t.TransformPoint({x0, y0, 0});
-  corners_[2] = t.TransformPoint({x1, y1, 0});
-  corners_[3] = t.TransformPoint({x1, y0, 0});
+  Vec3 o = t.TransformPoint({0, 0, 0});
+  Vec3 ex = t.TransformPoint({1, 0, 0}) - o, ey = t.TransformPoint({0, 1, 0}) - o;
+  corners_[0] = o + ex * x0 + ey * y1;
+  corners_[1] = o + ex * x0 + ey * y0;
+  corners_[2] = o + ex * x1 + ey * y1;
+  corners_[3] = o + ex * x1 + ey * y0;
   return Bounds::Around(corners_, 4);
 }
 
@@ -66,10 +69,14 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   }
   // Rasterise for the height the whole picture has on screen, not the cropped part.
   float pixelHeight = Vec2::Distance(screen[0], screen[1]) / std::max(v1_ - v0_, 1e-3f);
-  int step = SpriteAtlas::SizeStep(pixelHeight);
-  if (step != step_ || image_ < 0) {
+  // While the height stays within the current size step, so does the image.
+  bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
+  bool shrank = pixelHeight <= static_cast<float>(stepBelow_);
+  if (image_ < 0 || grew || shrank) {
+    step_ = SpriteAtlas::SizeStep(pixelHeight);
+    // The step below this one (steps are √2 apart), or none under the smallest.
+    stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
     image_ = ctx.atlas.Image(sprite, pixelHeight);
-    step_ = step;
   }
   ctx.list.Quad(image_, screen, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
 }

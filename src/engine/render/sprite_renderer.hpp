@@ -51,7 +51,7 @@ private:
   int naturalW_ = 0, naturalH_ = 0;
   bool ok_ = false;
   int image_ = -1;
-  int step_ = -1;
+  int step_ = 0, stepBelow_ = 0;  // the size step the image was made for, and the one below it
   Vec3 corners_[4]{};   // world, top-left, bottom-left, top-right, bottom-right
   float u0_ = 0, v0_ = 0, u1_ = 1, v1_ = 1;
 };
