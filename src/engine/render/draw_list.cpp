@@ -97,6 +97,13 @@ void DrawList::Triangles(int image, const SDL_Vertex* vertices, int vertexCount,
   }
 }
 
+void DrawList::Begin(SDL_Renderer* renderer, Mode mode) {
+  Flush();
+  renderer_ = renderer;
+  mode_ = mode;
+  calls_ = 0;
+}
+
 void DrawList::Flush() {
   if (!vertices_.empty() && !indices_.empty()) {
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

@@ -31,6 +31,8 @@ public:
   /// Triangles in screen pixels; tex_coord is within the image (0..1), ignored when image is -1.
   void Triangles(int image, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   void Flush();
+  /// Starts a frame on this renderer, keeping the buffers' memory.
+  void Begin(SDL_Renderer* renderer, Mode mode);
 
   /// SDL draw calls made so far.
   int calls() const { return calls_; }

@@ -76,7 +76,9 @@ struct Item {
 };
 }  // namespace
 
-RenderSystem::RenderSystem(Engine& engine) : engine_(engine), atlas_(std::make_unique<SpriteAtlas>()) {
+RenderSystem::RenderSystem(Engine& engine)
+    : engine_(engine), atlas_(std::make_unique<SpriteAtlas>()),
+      list_(std::make_unique<DrawList>(nullptr, *atlas_, DrawList::Mode::Geometry)) {
   gRenderSystem = this;
   SortingLayers::Load();
   SDL_Surface* dot = MakeDot();
@@ -87,6 +89,7 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine), atlas_(std::make_u
 
 RenderSystem::~RenderSystem() {
   Destroy();
+  list_.reset();
   atlas_.reset();
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   if (gRenderSystem == this) gRenderSystem = nullptr;
@@ -226,14 +229,13 @@ bool RenderSystem::EnsureFrame() {
 void RenderSystem::Render() {
   if (!renderer_ || !EnsureFrame()) return;
   if (target_) SDL_SetRenderTarget(renderer_, target_);
-  {
-    DrawList list(renderer_, *atlas_, backend_ == RenderBackend::Software ? DrawList::Mode::Copy : DrawList::Mode::Geometry);
-    DrawWorld(list);
-    list.Flush();
-    overlay.Raise(list);
-    list.Flush();
-    lastCalls_ = list.calls();
-  }
+  DrawList& list = *list_;
+  list.Begin(renderer_, backend_ == RenderBackend::Software ? DrawList::Mode::Copy : DrawList::Mode::Geometry);
+  DrawWorld(list);
+  list.Flush();
+  overlay.Raise(list);
+  list.Flush();
+  lastCalls_ = list.calls();
   drawnFrame_ = true;
   if (engine_.window() && target_) {
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -66,6 +66,7 @@ private:
 
   Engine& engine_;
   std::unique_ptr<SpriteAtlas> atlas_;
+  std::unique_ptr<DrawList> list_;  // kept between frames for its buffers
   RenderBackend backend_ = RenderBackend::None;
   bool videoStarted_ = false;
   SDL_Window* ownWindow_ = nullptr;   // headless: a hidden window that carries the GL context
