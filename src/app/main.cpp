@@ -9,6 +9,7 @@
 #include "core/component_types.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace {
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
 
   std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? kHeadlessFrameLimit : 0;
   eng.Run(limit);
-  if (!screenshot.empty()) engine::Log::Warning("No renderer yet: screenshot not written");
+  if (!screenshot.empty()) {
+    auto* renderer = eng.GetSystem<engine::RenderSystem>();
+    if (!renderer || !renderer->SaveScreenshot(screenshot)) return 1;
+    engine::Log::Info("Screenshot written to " + screenshot);
+  }
   return 0;
 }

@@ -22,6 +22,8 @@
 #include "engine/physics/physics_system.hpp"
 #include "engine/input/gesture_detectors.hpp"
 #include "engine/ui/ui_component_types.hpp"
+#include "engine/camera/camera_types.hpp"
+#include "engine/render/render_types.hpp"
 
 namespace dino {
 
@@ -33,8 +35,10 @@ void RegisterComponentTypes() {
   // The engine's modules, one line each.
   engine::RegisterAnimComponentTypes(r);
   engine::RegisterAudioComponentTypes(r);
+  engine::RegisterCameraComponentTypes();
   engine::RegisterInputComponentTypes(r);
   engine::RegisterPhysicsComponentTypes(r);
+  engine::RegisterRenderComponentTypes();
   engine::RegisterUIComponentTypes(r);
 
   // The game's own, sorted.

@@ -1,9 +1,11 @@
 #include "engine/scene/engine_systems.hpp"
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/camera/camera_system.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/physics/physics_system.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/tween/tween_system.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -20,7 +22,10 @@ void InstallEngineSystems(Engine& engine) {
   engine.AddSystem(std::make_unique<HttpClient>());
   engine.AddSystem(std::make_unique<PhysicsSystem>());
   engine.AddSystem(std::make_unique<TweenSystem>());
+  // The camera follows after the late tweens have moved what it follows.
+  engine.AddSystem(std::make_unique<CameraSystem>());
   engine.AddSystem(std::make_unique<UISystem>());
+  engine.AddSystem(std::make_unique<RenderSystem>(engine));
 }
 
 }  // namespace engine

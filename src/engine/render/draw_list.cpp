@@ -1,0 +1,119 @@
+#include "engine/render/draw_list.hpp"
+
+#include <cmath>
+
+#include "engine/render/sprite_atlas.hpp"
+
+namespace engine {
+
+SDL_Color ToSDLColor(Color c, float alpha) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
+}
+
+DrawList::DrawList(SDL_Renderer* renderer, SpriteAtlas& atlas, Mode mode)
+    : renderer_(renderer), atlas_(atlas), mode_(mode) {
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
+}
+
+SDL_Texture* DrawList::Bind(int image, float& u0, float& v0, float& du, float& dv) {
+  int page = -1;
+  SDL_Texture* texture = nullptr;
+  u0 = v0 = du = dv = 0;
+  if (image >= 0) {
+    const AtlasImage& im = atlas_.image(image);
+    page = im.page;
+    int pw = 1, ph = 1;
+    atlas_.PageSize(page, pw, ph);
+    u0 = static_cast<float>(im.x) / static_cast<float>(pw);
+    v0 = static_cast<float>(im.y) / static_cast<float>(ph);
+    du = static_cast<float>(im.w) / static_cast<float>(pw);
+    dv = static_cast<float>(im.h) / static_cast<float>(ph);
+  }
+  if (page != page_) {
+    Flush();
+    page_ = page;
+    texture_ = page >= 0 ? atlas_.PageTexture(renderer_, page) : nullptr;
+  }
+  texture = texture_;
+  return texture;
+}
+
+bool DrawList::CopyUpright(int image, const Vec2 c[4], float u0, float v0, float u1, float v1, SDL_Color color) {
+  // A flat quad parallel to the screen projects to a rectangle; upright and unmirrored, it is a plain
+  // scaled blit, the software renderer's fastest draw. Turned or mirrored ones stay geometry: its
+  // rotating copy is slower still than its triangles.
+  Vec2 ex = c[2] - c[0];  // the picture's left-to-right edge
+  Vec2 ey = c[0] - c[1];  // its bottom-to-top edge
+  if (std::fabs(ex.y) > 0.01f || std::fabs(ey.x) > 0.01f || ex.x <= 0 || ey.y >= 0) return false;
+  const AtlasImage& im = atlas_.image(image);
+  SDL_Texture* tex = atlas_.PageTexture(renderer_, im.page);
+  if (!tex) return true;
+  SDL_Rect src{im.x + static_cast<int>(std::lround(u0 * im.w)), im.y + static_cast<int>(std::lround(v0 * im.h)),
+               static_cast<int>(std::lround((u1 - u0) * im.w)), static_cast<int>(std::lround((v1 - v0) * im.h))};
+  if (src.w <= 0 || src.h <= 0) return true;
+  Flush();
+  SDL_FRect dst{c[0].x, c[0].y, ex.x, -ey.y};
+  SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex, color.a);
+  SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
+  ++calls_;
+  return true;
+}
+
+void DrawList::Quad(int image, const Vec2 c[4], float u0, float v0, float u1, float v1, SDL_Color color) {
+  if (image < 0 || color.a == 0) return;
+  if (mode_ == Mode::Copy && CopyUpright(image, c, u0, v0, u1, v1, color)) return;
+  float pu, pv, du, dv;
+  Bind(image, pu, pv, du, dv);
+  if (!texture_) return;
+  int base = static_cast<int>(vertices_.size());
+  const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v0, v1};
+  for (int i = 0; i < 4; ++i)
+    vertices_.push_back(SDL_Vertex{{c[i].x, c[i].y}, color, {pu + us[i] * du, pv + vs[i] * dv}});
+  const int quad[6] = {0, 1, 2, 2, 1, 3};
+  for (int q : quad) indices_.push_back(base + q);
+}
+
+void DrawList::Triangles(int image, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0) return;
+  float pu, pv, du, dv;
+  Bind(image, pu, pv, du, dv);
+  if (image >= 0 && !texture_) return;
+  int base = static_cast<int>(vertices_.size());
+  for (int i = 0; i < vertexCount; ++i) {
+    SDL_Vertex v = vertices[i];
+    v.tex_coord = {pu + v.tex_coord.x * du, pv + v.tex_coord.y * dv};
+    vertices_.push_back(v);
+  }
+  if (indices) {
+    for (int i = 0; i < indexCount; ++i)
+      if (indices[i] >= 0 && indices[i] < vertexCount) indices_.push_back(base + indices[i]);
+  } else {
+    for (int i = 0; i < vertexCount - vertexCount % 3; ++i) indices_.push_back(base + i);
+  }
+}
+
+void DrawList::Begin(SDL_Renderer* renderer, Mode mode) {
+  Flush();
+  renderer_ = renderer;
+  mode_ = mode;
+  calls_ = 0;
+}
+
+void DrawList::Flush() {
+  if (!vertices_.empty() && !indices_.empty()) {
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++calls_;
+  }
+  vertices_.clear();
+  indices_.clear();
+  page_ = -2;
+  texture_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/object/event.hpp"
+#include "engine/scene/engine.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class DrawList;
+class SpriteAtlas;
+struct Material;
+
+/// How frames are drawn. Accelerated: an OpenGL SDL renderer (in the window, or headless on SDL's
+/// "offscreen" video driver through EGL). Software: SDL's software renderer on a surface, used when
+/// no GL can be had. None: not even that (out of memory); frames are skipped.
+enum class RenderBackend { None, Accelerated, Software };
+
+/// The engine's rendering: draws every camera's view of the world each frame into a frame of the
+/// platform's screen size, then (in a window) shows it. Headless it draws just the same, so a
+/// screenshot of any frame is possible; what is drawn depends only on game time.
+class RenderSystem final : public EngineSystem {
+public:
+  explicit RenderSystem(Engine& engine);
+  ~RenderSystem() override;
+
+  /// The render system of the running engine, or nullptr.
+  static RenderSystem* Current();
+
+  /// Rebuilds the SDL renderer: Accelerated falls back to Software when it cannot be had.
+  /// Tests and benchmarks use it to pick a path; the game never needs to.
+  RenderBackend UseBackend(RenderBackend wanted);
+  RenderBackend backend() const { return backend_; }
+  const char* backendName() const;
+
+  void Render() override;
+  /// Writes the last drawn frame as PNG; false (logged) when there is none or the file cannot be made.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  /// The last drawn frame's pixels as an ARGB8888 surface the caller frees; nullptr when none.
+  SDL_Surface* ReadFrame();
+
+  SpriteAtlas& atlas() { return *atlas_; }
+  /// The soft round dot particles use when they have no picture of their own.
+  int dotImage() const { return dotImage_; }
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  /// SDL draw calls of the last frame.
+  int lastCalls() const { return lastCalls_; }
+  int frameWidth() const { return width_; }
+  int frameHeight() const { return height_; }
+
+  /// Screen-space drawing after the world (the UI draws here), in screen pixels.
+  Event<DrawList&> overlay;
+
+private:
+  bool CreateAccelerated();
+  bool CreateSoftware();
+  void Destroy();
+  bool EnsureFrame();
+  void DrawWorld(DrawList& list);
+  void DrawCircleFade(DrawList& list, const Material& effect);
+
+  Engine& engine_;
+  std::unique_ptr<SpriteAtlas> atlas_;
+  std::unique_ptr<DrawList> list_;  // kept between frames for its buffers
+  RenderBackend backend_ = RenderBackend::None;
+  bool videoStarted_ = false;
+  SDL_Window* ownWindow_ = nullptr;   // headless: a hidden window that carries the GL context
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;     // accelerated: the frame
+  SDL_Surface* surface_ = nullptr;    // software: the frame
+  int width_ = 0, height_ = 0;
+  int dotImage_ = -1;
+  int lastCalls_ = 0;
+  bool drawnFrame_ = false;
+};
+
+}  // namespace engine

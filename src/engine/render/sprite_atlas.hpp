@@ -1,0 +1,78 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// One picture packed into an atlas page: where it sits, in page pixels.
+struct AtlasImage {
+  int page = -1;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+/// Rasterised art packed into large pages, so that sprites drawn in a row from one page make one
+/// geometry batch. Pictures are files under assets/art/ (SVG or PNG, through SDL2_image); an SVG is
+/// rasterised once per size step and cached, a PNG once at its own size. Pages live as surfaces and
+/// become textures on whichever SDL renderer draws them; a renderer change only drops the textures.
+class SpriteAtlas {
+public:
+  static constexpr int kPageSize = 2048;
+  static constexpr int kMaxImageSide = 2048;
+  static constexpr int kMinImageSide = 8;  ///< the smallest size step
+
+  SpriteAtlas();
+  ~SpriteAtlas();
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+  /// A picture's own size in pixels (an SVG's width and height). False, logged once, when the file
+  /// is missing or does not decode.
+  bool NaturalSize(const std::string& path, int& width, int& height);
+  /// The id of the picture rasterised for about pixelHeight on screen (SVG; rounded up to the next
+  /// size step), or at its own size (PNG). -1 when it cannot be had.
+  int Image(const std::string& path, float pixelHeight);
+  /// Packs a surface made by code (a particle dot); the atlas copies it.
+  int AddSurface(SDL_Surface* surface);
+  const AtlasImage& image(int id) const { return images_[static_cast<std::size_t>(id)]; }
+
+  /// The page's texture on this renderer, uploaded where the page changed since.
+  SDL_Texture* PageTexture(SDL_Renderer* renderer, int page);
+  void PageSize(int page, int& width, int& height) const;
+  void DropTextures();
+  int pageCount() const { return static_cast<int>(pages_.size()); }
+
+  /// The size step an SVG is rasterised at for a wanted height on screen.
+  static int SizeStep(float pixelHeight);
+
+private:
+  struct Picture {
+    bool ok = false;
+    bool svg = false;
+    int width = 0, height = 0;
+    std::string bytes;
+    int fixedImage = -1;  // a PNG's one image
+  };
+  struct Page {
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* owner = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    bool dirty = true;
+  };
+  Picture& Load(const std::string& path);
+  int Pack(SDL_Surface* surface);
+
+  std::map<std::string, Picture> pictures_;
+  std::map<std::pair<std::string, int>, int> rasterised_;
+  std::vector<AtlasImage> images_;
+  std::vector<Page> pages_;
+};
+
+}  // namespace engine

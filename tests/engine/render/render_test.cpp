@@ -1,0 +1,490 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/content/content_reader.hpp"
+#include "engine/content/resources.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/sorting_layers.hpp"
+#include "engine/render/sprite_atlas.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
+#include "support/engine_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+/// A frame read back from the renderer, with the questions tests ask of it.
+class Frame {
+public:
+  explicit Frame(SDL_Surface* s) : s_(s) {}
+  ~Frame() { SDL_FreeSurface(s_); }
+  bool ok() const { return s_ != nullptr; }
+  Rgb At(int x, int y) const {
+    Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s_->pixels) + y * s_->pitch)[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+  }
+  /// Centre of the pixels close to a colour, or (-1, -1) when there are none.
+  Vec2 Centroid(Rgb want) const {
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < s_->h; ++y)
+      for (int x = 0; x < s_->w; ++x) {
+        Rgb c = At(x, y);
+        if (std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40) {
+          sx += x + 0.5;
+          sy += y + 0.5;
+          ++n;
+        }
+      }
+    if (n == 0) return {-1, -1};
+    return {static_cast<float>(sx / n), static_cast<float>(sy / n)};
+  }
+
+private:
+  SDL_Surface* s_;
+};
+
+class RenderTest : public testing_support::EngineTest {
+protected:
+  RenderSystem& rs() { return *eng().GetSystem<RenderSystem>(); }
+  Camera* MakeCamera(Vec3 at, float fov = 60, Color background = {0, 0, 0, 1}) {
+    GameObject* o = GameObject::Create("Camera");
+    o->transform().SetPosition(at);
+    auto* cam = o->AddComponent<Camera>();
+    cam->fieldOfView = fov;
+    cam->background = background;
+    return cam;
+  }
+  SpriteRenderer* MakeSprite(const std::string& name, Vec3 at, Vec2 size, Color tint) {
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetPosition(at);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = "demo/marker.svg";
+    sr->size = size;
+    sr->color = tint;
+    return sr;
+  }
+  Frame Draw() {
+    Frames(1);
+    return Frame(rs().ReadFrame());
+  }
+};
+
+TEST_F(RenderTest, ProjectionRoundTripsScreenWorldScreen) {
+  struct Case {
+    Vec3 eye;
+    float fov;
+    Vec3 screen;  // pixels, and the distance in front of the camera
+  };
+  const Case cases[] = {
+      {{0, 0, -10}, 60, {640, 360, 10}},   {{3, -2, -10}, 70, {0, 0, 10}},      {{-5, 4, -25}, 108, {1279, 719, 40}},
+      {{0, 0, -10}, 80, {100, 650, 0.5f}}, {{100, 7, -3}, 30, {900, 50, 200}},
+  };
+  for (const Case& c : cases) {
+    Projection p = Projection::Make(c.eye, c.fov, 1280, 720, 0.3f);
+    Vec3 world = p.ScreenToWorld(c.screen);
+    EXPECT_NEAR(world.z - c.eye.z, c.screen.z, 1e-4f);
+    Vec3 back = p.WorldToScreen(world);
+    EXPECT_NEAR(back.x, c.screen.x, 1e-2f) << "fov " << c.fov;
+    EXPECT_NEAR(back.y, c.screen.y, 1e-2f) << "fov " << c.fov;
+    EXPECT_NEAR(back.z, c.screen.z, 1e-4f);
+    // The ray through the same pixel meets z = 0 where the projection puts it.
+    auto onPlane = p.ScreenToPlane({c.screen.x, c.screen.y}, 0);
+    ASSERT_TRUE(onPlane.has_value());
+    EXPECT_NEAR(onPlane->z, 0, 1e-6f);
+    Vec3 again = p.WorldToScreen(*onPlane);
+    EXPECT_NEAR(again.x, c.screen.x, 1e-2f);
+    EXPECT_NEAR(again.y, c.screen.y, 1e-2f);
+  }
+  Projection p = Projection::Make({2, 1, -10}, 60, 1280, 720, 0.3f);
+  // The screen centre looks straight down the camera's axis.
+  Vec3 centre = *p.ScreenToPlane({640, 360});
+  EXPECT_NEAR(centre.x, 2, 1e-5f);
+  EXPECT_NEAR(centre.y, 1, 1e-5f);
+  // A 60 degree view 10 units away spans 2·10·tan 30° vertically; screen y grows downwards.
+  EXPECT_NEAR(p.ScreenToPlane({640, 0})->y, 1 + 10 * std::tan(30 * kDegToRad), 1e-4f);
+  // A plane behind the camera, or through it, is never met.
+  EXPECT_FALSE(p.ScreenToPlane({640, 360}, -20).has_value());
+  EXPECT_FALSE(p.ScreenToPlane({640, 360}, -10).has_value());
+}
+
+TEST_F(RenderTest, CameraAccessorsFollowTheMainFlagAndTheShakeOffset) {
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* side = MakeCamera({0, 0, -10});
+  side->main = false;
+  EXPECT_EQ(Camera::Main(), nullptr);
+  Camera* cam = MakeCamera({1, 2, -10});
+  EXPECT_EQ(Camera::Main(), cam);
+  Vec3 before = *cam->ScreenToPlanePoint({640, 360});
+  cam->shakeOffset = {0.5f, -0.25f};
+  Vec3 after = *cam->ScreenToPlanePoint({640, 360});
+  EXPECT_NEAR(after.x - before.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(after.y - before.y, -0.25f, 1e-5f);
+  cam->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+class MarkerTest : public RenderTest, public ::testing::WithParamInterface<RenderBackend> {};
+
+TEST_P(MarkerTest, MarkersAtThreeDepthsLandWhereTheProjectionSays) {
+  rs().UseBackend(GetParam());
+  ASSERT_NE(rs().backend(), RenderBackend::None);
+  Camera* cam = MakeCamera({1, 0.5f, -10}, 60);
+  struct Marker {
+    Vec3 at;
+    Rgb rgb;
+  };
+  const Marker markers[] = {{{-2, 1, 0}, {255, 0, 0}}, {{3, -1.5f, 10}, {0, 255, 0}}, {{9, 6, 30}, {0, 0, 255}}};
+  Projection p = cam->projection();
+  for (const Marker& m : markers) {
+    // About 12 pixels across at every depth.
+    float side = 12.0f / p.PixelsPerUnit(m.at.z - p.eye.z);
+    MakeSprite("marker", m.at, {side, side}, {m.rgb.r / 255.0f, m.rgb.g / 255.0f, m.rgb.b / 255.0f, 1});
+  }
+  Frame f = Draw();
+  ASSERT_TRUE(f.ok());
+  for (const Marker& m : markers) {
+    Vec3 want = p.WorldToScreen(m.at);
+    Vec2 got = f.Centroid(m.rgb);
+    EXPECT_NEAR(got.x, want.x, 1.0f) << "marker at z " << m.at.z;
+    EXPECT_NEAR(got.y, want.y, 1.0f) << "marker at z " << m.at.z;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MarkerTest, ::testing::Values(RenderBackend::Software, RenderBackend::Accelerated),
+                         [](const auto& info) {
+                           return std::string(info.param == RenderBackend::Software ? "Software" : "Accelerated");
+                         });
+
+TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecidesWhatIsOnTop) {
+  // project.json lists Background before Default before Foreground.
+  ASSERT_LT(SortingLayers::IndexOf("Background"), SortingLayers::IndexOf("Default"));
+  ASSERT_LT(SortingLayers::IndexOf("Default"), SortingLayers::IndexOf("Foreground"));
+  struct Side {
+    const char* layer;
+    int order;
+    float z;
+  };
+  struct Case {
+    Side red, green;
+    bool redOnTop;
+  };
+  const Case cases[] = {
+      {{"Foreground", 0, 5}, {"Default", 9, -5}, true},  // layer first, over order and depth
+      {{"Default", 2, 5}, {"Default", 1, -5}, true},     // then order, over depth
+      {{"Default", 0, -2}, {"Default", 0, 3}, true},     // then the nearer one
+      {{"Default", 0, 3}, {"Default", 0, -2}, false},
+      {{"Background", 5, -5}, {"Default", 0, 5}, false},
+  };
+  rs().UseBackend(RenderBackend::Software);
+  MakeCamera({0, 0, -10});
+  for (const Case& c : cases) {
+    auto* red = MakeSprite("red", {0, 0, c.red.z}, {2, 2}, {1, 0, 0, 1});
+    red->sortingLayer = c.red.layer;
+    red->sortingOrder = c.red.order;
+    auto* green = MakeSprite("green", {0, 0, c.green.z}, {2, 2}, {0, 1, 0, 1});
+    green->sortingLayer = c.green.layer;
+    green->sortingOrder = c.green.order;
+    Frame f = Draw();
+    Rgb centre = f.At(640, 360);
+    EXPECT_EQ(centre.r > 200, c.redOnTop) << c.red.layer << "/" << c.red.order << " vs " << c.green.layer << "/" << c.green.order;
+    DestroyImmediate(&red->gameObject());
+    DestroyImmediate(&green->gameObject());
+  }
+}
+
+TEST_F(RenderTest, TintAlphaFlipAndFillCropTheQuad) {
+  rs().UseBackend(RenderBackend::Software);
+  Camera* cam = MakeCamera({0, 0, -10});
+  Projection p = cam->projection();
+  float ppu = p.PixelsPerUnit(10);
+  // A bar 4 units wide, filled 25% from the left: it shows its left quarter only.
+  auto* bar = MakeSprite("bar", {0, 0, 0}, {4, 1}, {1, 0, 0, 1});
+  bar->fillAmount = 0.25f;
+  Frame f = Draw();
+  float left = 640 - 2 * ppu, cut = 640 - 1 * ppu;
+  EXPECT_GT(f.At(static_cast<int>(left + 3), 360).r, 200);
+  EXPECT_GT(f.At(static_cast<int>(cut - 3), 360).r, 200);
+  EXPECT_LT(f.At(static_cast<int>(cut + 3), 360).r, 20);
+  // Fixed on the right, with a negative x scale the quad mirrors: the shown part is on the left again.
+  bar->fillOrigin = FillOrigin::Right;
+  bar->transform().SetLocalScale({-1, 1, 1});
+  Frame mirrored = Draw();
+  EXPECT_GT(mirrored.At(static_cast<int>(cut - 3), 360).r, 200);
+  EXPECT_LT(mirrored.At(static_cast<int>(cut + 3), 360).r, 20);
+  // Half alpha over black halves the colour.
+  bar->fillAmount = 1;
+  bar->alpha = 0.5f;
+  Frame faded = Draw();
+  EXPECT_NEAR(faded.At(640, 360).r, 128, 6);
+}
+
+TEST_F(RenderTest, MeshAndLineDrawTheirColours) {
+  MakeCamera({0, 0, -10});
+  GameObject* m = GameObject::Create("mesh");
+  m->transform().SetPosition({-3, 0, 0});
+  auto* mesh = m->AddComponent<MeshRenderer>();
+  mesh->vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}};
+  mesh->triangles = {0, 1, 3, 3, 2, 0};
+  mesh->color = {0, 0, 1, 1};
+  GameObject* l = GameObject::Create("line");
+  auto* line = l->AddComponent<LineRenderer>();
+  line->points = {{2, -2, 0}, {2, 2, 0}};
+  line->startWidth = line->endWidth = 0.5f;
+  line->startColor = line->endColor = {0, 1, 0, 1};
+  for (RenderBackend b : {RenderBackend::Software, RenderBackend::Accelerated}) {
+    rs().UseBackend(b);
+    Frame f = Draw();
+    Vec3 meshCentre = Camera::Main()->WorldToScreenPoint({-3, 0, 0});
+    Vec3 lineMid = Camera::Main()->WorldToScreenPoint({2, 0, 0});
+    Rgb inMesh = f.At(static_cast<int>(meshCentre.x), static_cast<int>(meshCentre.y));
+    Rgb onLine = f.At(static_cast<int>(lineMid.x), static_cast<int>(lineMid.y));
+    EXPECT_GT(inMesh.b, 200) << rs().backendName();
+    EXPECT_GT(onLine.g, 200) << rs().backendName();
+    // Half a unit wide: a pixel 0.4 units to the side is background.
+    Vec3 beside = Camera::Main()->WorldToScreenPoint({2.4f, 0, 0});
+    EXPECT_LT(f.At(static_cast<int>(beside.x), static_cast<int>(beside.y)).g, 20) << rs().backendName();
+  }
+}
+
+TEST_F(RenderTest, MaterialColourTintsAndTheCircleFadeCoversOutsideItsRadius) {
+  rs().UseBackend(RenderBackend::Software);
+  Camera* cam = MakeCamera({0, 0, -10}, 60, {1, 1, 1, 1});
+  auto* sr = MakeSprite("s", {0, 0, 0}, {2, 2}, {1, 1, 0, 1});
+  sr->material.color = {1, 0, 1, 1};  // yellow tint through a magenta material: red
+  EXPECT_FALSE(sr->material.SetShader("Legacy/Unknown"));
+  EXPECT_TRUE(log_->Contains("No shader 'Legacy/Unknown'"));
+  EXPECT_EQ(sr->material.shader, Material::kSpriteShader);
+  Frame tinted = Draw();
+  Rgb c = tinted.At(640, 360);
+  EXPECT_GT(c.r, 240);
+  EXPECT_LT(c.g + c.b, 20);
+  cam->effect.SetShader(Material::kCircleFadeShader);
+  cam->effect.color = {0, 0, 0, 1};
+  struct Case {
+    float radius;
+    bool centreOpen, cornerOpen;
+  };
+  // Half the screen diagonal is about 734 pixels at 1280x720.
+  for (Case k : {Case{1.5f, true, true}, Case{0.5f, true, false}, Case{0, false, false}}) {
+    cam->effect.SetFloat("_Radius", k.radius);
+    Frame f = Draw();
+    EXPECT_EQ(f.At(640, 360).r > 200, k.centreOpen) << k.radius;
+    EXPECT_EQ(f.At(2, 2).r > 200, k.cornerOpen) << k.radius;
+    EXPECT_EQ(f.At(640 + 330, 360).r > 200, k.radius > 0.46f) << k.radius;
+  }
+}
+
+TEST_F(RenderTest, SpriteFramesStepThroughAFolderByPrefix) {
+  auto frames = SpriteFrames::FramesIn("demo", "s");
+  EXPECT_EQ(frames, (std::vector<std::string>{"demo/star.svg", "demo/sun.svg"}));
+  MakeCamera({0, 0, -10});
+  auto* sr = MakeSprite("anim", {0, 0, 0}, {1, 1}, {1, 1, 1, 1});
+  auto* anim = sr->gameObject().AddComponent<SpriteFrames>();
+  anim->folder = "demo";
+  anim->prefix = "s";
+  anim->frameTime = 0.1f;
+  anim->loop = false;
+  Frames(1);
+  EXPECT_EQ(sr->sprite, "demo/star.svg");
+  Frames(6);  // 0.117 s
+  EXPECT_EQ(sr->sprite, "demo/sun.svg");
+  Frames(12);
+  EXPECT_FALSE(anim->isPlaying());
+  EXPECT_EQ(anim->frame(), 1);
+}
+
+/// Writes each visibility hook it hears.
+class VisibilityLog : public Component {
+public:
+  std::vector<std::string> heard;
+  void OnBecameVisible() override { heard.push_back("visible"); }
+  void OnBecameInvisible() override { heard.push_back("invisible"); }
+};
+
+TEST_F(RenderTest, VisibilityEventsAsTheCameraMovesPast) {
+  Camera* cam = MakeCamera({-30, 0, -10});
+  auto* sr = MakeSprite("rock", {0, 0, 0}, {1, 1}, {1, 1, 1, 1});
+  auto* log = sr->gameObject().AddComponent<VisibilityLog>();
+  Frames(1);
+  EXPECT_FALSE(sr->isVisible());
+  EXPECT_TRUE(log->heard.empty());
+  // The view at z = 0 is about 20.5 units wide; the rock comes into view near x = -10.8.
+  std::vector<std::pair<float, bool>> seen;
+  for (float x = -30; x <= 30; x += 1) {
+    cam->transform().SetPosition({x, 0, -10});
+    Frames(1);
+    seen.emplace_back(x, sr->isVisible());
+  }
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"visible", "invisible"}));
+  for (auto [x, visible] : seen) EXPECT_EQ(visible, std::fabs(x) < 10.75f) << "camera at x " << x;
+  Bounds b = sr->bounds();
+  EXPECT_NEAR(b.center().x, 0, 1e-5f);
+  EXPECT_NEAR(b.size().x, 1, 1e-5f);
+  // Switching a seen renderer off makes it invisible too.
+  cam->transform().SetPosition({0, 0, -10});
+  Frames(1);
+  sr->SetEnabled(false);
+  Frames(1);
+  EXPECT_FALSE(sr->isVisible());
+  EXPECT_EQ(log->heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+}
+
+TEST_F(RenderTest, ParticlesEmitAtTheirRateFallAndEndAfterStop) {
+  MakeCamera({0, 0, -10});
+  GameObject* o = GameObject::Create("fx");
+  auto* ps = o->AddComponent<ParticleSystem>();
+  ps->emissionRate = 30;
+  ps->startLifetime = 0.5f;
+  ps->startSpeed = 0;
+  ps->gravity = 1;
+  ps->spreadAngle = 0;
+  Frames(15);  // 0.25 s
+  EXPECT_NEAR(ps->particleCount(), 7, 1);
+  Frames(45);  // 1 s: the count settles at rate × lifetime
+  EXPECT_NEAR(ps->particleCount(), 15, 1);
+  EXPECT_TRUE(ps->isVisible());
+  // Falling from rest at 9.81 m/s² for up to 0.5 s: they sink below the emitter.
+  EXPECT_LT(ps->bounds().min.y, -0.5f);
+  ps->Stop();
+  EXPECT_FALSE(ps->isEmitting());
+  EXPECT_TRUE(ps->isPlaying());
+  Frames(31);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_FALSE(ps->isPlaying());
+  ps->Play();
+  ps->Emit(5);
+  EXPECT_EQ(ps->particleCount(), 5);
+}
+
+TEST_F(RenderTest, ParticleRunsRepeatWithTheSeed) {
+  auto run = [this] {
+    GameObject* o = GameObject::Create("fx");
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->spreadAngle = 90;
+    Frames(20);
+    Bounds b = ps->bounds();
+    DestroyImmediate(o);
+    return b;
+  };
+  Random::Seed(7);
+  Bounds a = run();
+  Random::Seed(7);
+  Bounds b = run();
+  EXPECT_EQ(a.min, b.min);
+  EXPECT_EQ(a.max, b.max);
+}
+
+TEST_F(RenderTest, SvgIsRasterisedOncePerSizeStep) {
+  SpriteAtlas& atlas = rs().atlas();
+  int a = atlas.Image("demo/star.svg", 40);
+  int b = atlas.Image("demo/star.svg", 42);  // the same step
+  int c = atlas.Image("demo/star.svg", 200);
+  EXPECT_GE(a, 0);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  EXPECT_EQ(atlas.image(a).page, atlas.image(c).page);  // small pictures share a page
+  EXPECT_GE(atlas.image(c).h, 200);
+  EXPECT_EQ(SpriteAtlas::SizeStep(8), 8);
+  EXPECT_EQ(SpriteAtlas::SizeStep(64), 64);
+  EXPECT_EQ(SpriteAtlas::SizeStep(65), 91);
+  EXPECT_EQ(SpriteAtlas::SizeStep(1e6f), SpriteAtlas::kMaxImageSide);
+}
+
+TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
+  testing_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "art");
+  {
+    std::ofstream(dir.path() / "art" / "broken.svg") << "<svg this is not";
+    std::ofstream(dir.path() / "art" / "broken.png") << "not a png";
+  }
+  auto root = Resources::Root();
+  Resources::SetRoot(dir.path());
+  MakeCamera({0, 0, -10});
+  for (const char* path : {"nothing.svg", "broken.svg", "broken.png"}) {
+    auto* sr = MakeSprite(path, {0, 0, 0}, {1, 1}, {1, 1, 1, 1});
+    sr->sprite = path;
+  }
+  Frames(2);
+  Resources::SetRoot(root);
+  EXPECT_TRUE(log_->Contains("Sprite 'art/nothing.svg' not found"));
+  EXPECT_TRUE(log_->Contains("Sprite 'art/broken.png' does not decode"));
+  EXPECT_TRUE(log_->Contains("Sprite 'art/broken.svg' is not an SVG with a size"));
+}
+
+TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
+  testing_support::TempDir dir;
+  auto file = dir.path() / "shot.png";
+  EXPECT_FALSE(rs().SaveScreenshot(file));  // nothing drawn yet
+  EXPECT_TRUE(log_->Contains("no frame drawn"));
+  MakeCamera({0, 0, -10}, 60, {0.2f, 0.4f, 0.6f, 1});
+  Frames(1);
+  ASSERT_TRUE(rs().SaveScreenshot(file));
+  SDL_Surface* png = IMG_Load(file.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 1280);
+  EXPECT_EQ(png->h, 720);
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  Frame f(rgb);
+  Rgb c = f.At(10, 10);
+  EXPECT_NEAR(c.r, 51, 2);
+  EXPECT_NEAR(c.g, 102, 2);
+  EXPECT_NEAR(c.b, 153, 2);
+  SDL_FreeSurface(png);
+  EXPECT_FALSE(rs().SaveScreenshot(dir.path() / "no-such-folder" / "shot.png"));
+}
+
+TEST_F(RenderTest, ContentReadsRenderSettings) {
+  Scene scene("s");
+  std::string error;
+  auto json = Json::parse(R"({"objects": [
+    {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "fieldOfView": 70, "main": true}]},
+    {"name": "Bar", "components": [{"type": "SpriteRenderer", "sprite": "demo/marker.svg", "size": [2, 0.5],
+      "color": "#FF0000", "alpha": 0.5, "fillAmount": 0.3, "fillOrigin": "Top", "sortingLayer": "Foreground",
+      "sortingOrder": 4}]}
+  ]})");
+  ContentReader::BuildSceneFromJson(json, "art.json", scene, error);
+  ASSERT_EQ(error, "");
+  auto* sr = scene.roots()[1]->GetComponent<SpriteRenderer>();
+  ASSERT_NE(sr, nullptr);
+  EXPECT_EQ(sr->fillOrigin, FillOrigin::Top);
+  EXPECT_FLOAT_EQ(sr->fillAmount, 0.3f);
+  EXPECT_EQ(sr->sortingOrder, 4);
+  EXPECT_EQ(scene.roots()[0]->GetComponent<Camera>()->fieldOfView, 70);
+  Scene bad("b");
+  auto wrong = Json::parse(R"({"objects": [{"name": "X", "components": [{"type": "SpriteRenderer", "fillOrigin": "Middle"}]}]})");
+  ContentReader::BuildSceneFromJson(wrong, "art.json", bad, error);
+  EXPECT_NE(error.find("fillOrigin"), std::string::npos) << error;
+}
+
+TEST_F(RenderTest, DinochaseWritesAScreenshotOfTheArtDemo) {
+  testing_support::TempDir dir;
+  auto file = dir.path() / "out.png";
+  std::string cmd = std::string(DC_DINOCHASE_EXE) + " --headless --scene art_demo --frames 120 --window 640x360 --screenshot " +
+                    file.string() + " --data-dir " + dir.path().string() + " > " + (dir.path() / "log.txt").string() + " 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  SDL_Surface* png = IMG_Load(file.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 640);
+  EXPECT_EQ(png->h, 360);
+  SDL_FreeSurface(png);
+}
+
+}  // namespace
