@@ -1,5 +1,8 @@
 #include "engine/render/render_system.hpp"
 
+#include "engine/ui/art.hpp"
+#include "engine/ui/ui_system.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -109,6 +112,7 @@ const char* RenderSystem::backendName() const {
 void RenderSystem::Destroy() {
   if (atlas_) atlas_->DropTextures();
   if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) ui::ForgetRenderer(renderer_);  // the UI's pictures belong to this renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (ownWindow_) SDL_DestroyWindow(ownWindow_);
@@ -235,6 +239,7 @@ void RenderSystem::Render() {
   list.Flush();
   overlay.Raise(list);
   list.Flush();
+  ui::DrawUI(renderer_);  // the interface goes over the world
   lastCalls_ = list.calls();
   drawnFrame_ = true;
   if (engine_.window() && target_) {
