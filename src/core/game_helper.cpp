@@ -5,6 +5,9 @@
 #include "core/mgr_resource.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/log/log.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 
@@ -52,6 +55,26 @@ std::vector<engine::Vec3> GameHelper::GetPositions(const std::vector<const engin
   for (std::size_t i = 0; i < transforms.size(); ++i)
     if (transforms[i]) out[static_cast<std::size_t>(offset) + i] = transforms[i]->position();
   return out;
+}
+
+engine::Vec3 GameHelper::ScreenToPlanePoint(engine::Vec3 screen) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return {};
+  return camera->ScreenToPlanePoint(screen.xy(), 0).value_or(engine::Vec3{});
+}
+
+engine::GameObject* GameHelper::PickTagged(const std::string& tag, engine::Vec3 screen) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return nullptr;
+  auto world = camera->ScreenToPlanePoint(screen.xy(), 0);
+  if (!world) return nullptr;
+  for (const auto& hit : engine::Physics2D::RaycastAll(world->xy(), {0, 0}, 0, engine::Physics2D::kAllLayers)) {
+    if (!hit.collider) continue;
+    engine::GameObject& obj = hit.collider->gameObject();
+    engine::Log::Info(obj.name());
+    if (obj.tag() == tag) return &obj;
+  }
+  return nullptr;
 }
 
 engine::AudioSource* GameHelper::PlayClipOn(engine::GameObject* object, const std::string& name, bool loop, float volume,

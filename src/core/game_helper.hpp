@@ -28,6 +28,14 @@ public:
   /// offset zero entries, then the world position of each transform.
   static std::vector<engine::Vec3> GetPositions(const std::vector<const engine::Transform*>& transforms, int offset);
 
+  /// The point on the play plane z = 0 under a screen point (pixels, top left), seen by the main
+  /// camera; (0, 0, 0) when there is no camera or the plane is not in front of it.
+  static engine::Vec3 ScreenToPlanePoint(engine::Vec3 screen);
+  static engine::Vec3 ScreenToWorldPlane(engine::Vec3 screen) { return ScreenToPlanePoint(screen); }
+  /// The first object with exactly this tag among the colliders under the screen point, or nullptr.
+  static engine::GameObject* PickTagged(const std::string& tag, engine::Vec3 screen);
+  static engine::GameObject* PickTaggedAt(const std::string& tag, engine::Vec3 screen) { return PickTagged(tag, screen); }
+
   /// Plays the clip "Audios/" + name on the object's own source (added when missing, fully
   /// positional). onFinished comes after the clip's length in game time, unless the object is gone.
   static engine::AudioSource* PlayClipOn(engine::GameObject* object, const std::string& name, bool loop = false,

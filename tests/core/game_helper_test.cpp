@@ -112,3 +112,34 @@ TEST_F(GameHelperObjects, TheColliderRelayCallsItsHandlersInOrder) {
 }
 
 }  // namespace
+
+#include "engine/platform/platform.hpp"
+#include "engine/render/camera.hpp"
+
+namespace {
+
+TEST_F(GameHelperObjects, ScreenPointsMeetThePlayPlaneAndPickTheTaggedCollider) {
+  EXPECT_EQ(GameHelper::ScreenToPlanePoint({100, 100, 0}), (Vec3{}));  // no camera
+  GameObject* camObj = GameObject::Create("Camera");
+  camObj->transform().SetPosition({3, 2, -10});
+  camObj->AddComponent<Camera>();
+  Vec3 centre{Platform::screenWidth() / 2.0f, Platform::screenHeight() / 2.0f, 0};
+  Vec3 p = GameHelper::ScreenToPlanePoint(centre);
+  EXPECT_NEAR(p.x, 3, 1e-3);
+  EXPECT_NEAR(p.y, 2, 1e-3);
+  EXPECT_NEAR(p.z, 0, 1e-3);
+
+  GameObject* rock = GameObject::Create("rock");
+  rock->transform().SetPosition({3, 2, 0});
+  rock->AddComponent<BoxCollider2D>();
+  GameObject* dino = GameObject::Create("dino");
+  dino->SetTag("Dinosaur");
+  dino->transform().SetPosition({3, 2, 0});
+  dino->AddComponent<BoxCollider2D>();
+  Frames(2);
+  EXPECT_EQ(GameHelper::PickTagged("Dinosaur", centre), dino);
+  EXPECT_EQ(GameHelper::PickTagged("Dino", centre), nullptr);  // the tag must match exactly
+  EXPECT_EQ(GameHelper::PickTagged("Dinosaur", {0, 0, 0}), nullptr);
+}
+
+}  // namespace
