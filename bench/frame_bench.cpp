@@ -33,6 +33,7 @@ void BM_EngineFrame10k(benchmark::State& state) {
   engine::Log::SetConsoleOutput(false);
   engine::EngineConfig config;
   config.dataDir = std::filesystem::temp_directory_path() / "dinochase-bench";
+  config.installSystems = false;  // the loop itself: no drawing, physics or audio
   engine::Engine eng(config);
   for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Counter>();
   eng.Step();  // Start runs once, before the first Update

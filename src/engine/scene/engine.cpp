@@ -64,7 +64,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   loadedHook_ = scenes_.sceneLoaded.Add([this](Scene& s) {
     for (auto& sys : systems_) sys->OnSceneLoaded(s);
   });
-  InstallEngineSystems(*this);
+  if (config_.installSystems) InstallEngineSystems(*this);
   lastCounter_ = SDL_GetPerformanceCounter();
 }
 

@@ -40,6 +40,7 @@ struct EngineConfig {
   std::filesystem::path assetDir;  ///< empty: the built-in assets folder
   std::string title = "Dino Chase";
   int maxCatchUpSteps = 5;         ///< fixed steps after a hitch, at most
+  bool installSystems = true;      ///< false: the bare loop, no modules (benchmarks of the loop itself)
 };
 
 /// Owns the scenes and the frame loop. One exists at a time; tests make their own.
