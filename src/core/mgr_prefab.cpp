@@ -4,6 +4,7 @@
 
 #include "core/app.hpp"
 #include "core/mgr_bundle.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "menus/num_lock_view.hpp"
 #include "core/mgr_resource.hpp"
@@ -93,6 +94,21 @@ void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engi
   engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
   if (!obj) return;
   Place(obj, parentHandle.get(), position, onCreated);
+}
+
+void MgrPrefab::LoadSprite(const std::string& name, std::function<void(const std::string&)> onLoaded,
+                           AssetLoadType source) {
+  // A sprite renderer's picture is one of its settings: read it from a sleeping copy of the template.
+  auto deliver = [onLoaded](const engine::Template& tpl) {
+    engine::GameObject* copy = engine::ContentReader::Instantiate(tpl, engine::Vec3{}, 0);
+    if (!copy) return;
+    copy->SetActive(false);
+    auto* sprite = copy->GetComponentInChildren<engine::SpriteRenderer>(true);
+    std::string picture = sprite ? sprite->sprite : std::string();
+    engine::DestroyImmediate(copy);
+    if (sprite && onLoaded) onLoaded(picture);
+  };
+  LoadObject(name, [deliver](std::shared_ptr<engine::Template> tpl) { deliver(*tpl); }, source);
 }
 
 void MgrPrefab::LoadObject(const std::string& name, std::function<void(std::shared_ptr<engine::Template>)> onLoaded,

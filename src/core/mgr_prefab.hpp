@@ -26,6 +26,9 @@ public:
               AssetLoadType source = AssetLoadType::Auto);
   void Create(const std::string& name, engine::Vec3 position, OnCreated onCreated,
               AssetLoadType source = AssetLoadType::Auto);
+  /// The picture of the template's sprite renderer (its art path); no callback when it has none.
+  void LoadSprite(const std::string& name, std::function<void(const std::string&)> onLoaded,
+                  AssetLoadType source = AssetLoadType::Auto);
   /// The template itself, no copy made.
   void LoadObject(const std::string& name, std::function<void(std::shared_ptr<engine::Template>)> onLoaded,
                   AssetLoadType source = AssetLoadType::Auto);

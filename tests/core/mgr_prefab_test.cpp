@@ -43,6 +43,17 @@ TEST_F(MgrPrefabTest, CreatePlacesTheCopyLocallyUnderAParentAndInTheWorldWithout
   EXPECT_FALSE(called);
 }
 
+TEST_F(MgrPrefabTest, LoadSpriteHandsOverTheTemplatesPictureAndLeavesNoCopy) {
+  std::string picture;
+  std::size_t before = AllRootObjects().size();
+  prefab->LoadSprite("Test/Picture", [&](const std::string& p) { picture = p; });
+  EXPECT_EQ(picture, "demo/cloud.svg");
+  EXPECT_EQ(AllRootObjects().size(), before);
+  bool called = false;
+  prefab->LoadSprite("Test/Marker", [&](const std::string&) { called = true; });  // no sprite renderer
+  EXPECT_FALSE(called);
+}
+
 TEST(MgrPrefabBundleName, EscapesAsTheBundleFilesAreNamed) {
   struct Case {
     const char* asset;
