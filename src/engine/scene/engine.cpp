@@ -163,10 +163,18 @@ void Engine::StepFrames(int frames) {
 
 void Engine::Run(std::uint64_t maxFrames) {
   std::uint64_t n = 0;
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
   while (!Platform::quitRequested() && (maxFrames == 0 || n < maxFrames)) {
+    std::uint64_t start = SDL_GetPerformanceCounter();
     Step();
     ++n;
-    if (!config_.headless && window_) SDL_Delay(1);
+    if (config_.headless || !window_) continue;
+    // In a window, no faster than the target rate (60 unless set): without vsync a frame would
+    // take no time at all and the game would spin a core for nothing.
+    int rate = Time::targetFrameRate > 0 ? Time::targetFrameRate : 60;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(frequency);
+    double left = 1.0 / rate - spent;
+    if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
   }
 }
 
