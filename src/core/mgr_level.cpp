@@ -114,13 +114,17 @@ engine::Routine MgrLevel::StreamRoute(std::string name, float delay, bool fade) 
   streamed_.reset();  // the scene holds what it read
 }
 
-engine::Routine MgrLevel::LoadingStreamRoute(std::string name, float delay) {
-  auto request = PrepareRequest(name);
+engine::Routine MgrLevel::EnterLoadingScene(float delay) {
   co_await engine::Seconds{delay};
   co_await FadeOutAndWait();
   ClearBeforeLoad();
   co_await Load("Loading");
   FadeScene::FadeIn();
+}
+
+engine::Routine MgrLevel::LoadingStreamRoute(std::string name, float delay) {
+  auto request = PrepareRequest(name);
+  co_await EnterLoadingScene(delay);
   bool ok = false;
   co_await Stream(request, false, ok);
   if (!ok) co_return;
@@ -132,11 +136,7 @@ engine::Routine MgrLevel::LoadingStreamRoute(std::string name, float delay) {
 
 engine::Routine MgrLevel::CachedRoute(std::string name, float delay, bool endFadeIn) {
   auto request = PrepareRequest(name);
-  co_await engine::Seconds{delay};
-  co_await FadeOutAndWait();
-  ClearBeforeLoad();
-  co_await Load("Loading");
-  FadeScene::FadeIn();
+  co_await EnterLoadingScene(delay);
   bool ok = false;
   co_await Stream(request, false, ok);
   if (!ok) co_return;

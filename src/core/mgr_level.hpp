@@ -53,6 +53,8 @@ private:
   engine::Routine Load(std::string name, std::shared_ptr<const engine::ContentSource> source = nullptr);
   std::shared_ptr<engine::AssetBundleRequest> PrepareRequest(const std::string& name);
   engine::Routine FadeOutAndWait();
+  /// Waits, fades out, clears, shows "Loading" and fades it in: the start of the streaming routes.
+  engine::Routine EnterLoadingScene(float delay);
   void FinishRoute();
 
   int loadedHook_ = 0;

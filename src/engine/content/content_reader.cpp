@@ -27,7 +27,20 @@ std::string TypeName(const Json& j) {
   }
 }
 bool TemplateExists(const std::string& path) { return Resources::Exists("templates/" + path + ".json"); }
-Component* FindComponentByType(GameObject* obj, const std::function<Component*(GameObject*)>& get) { return get(obj); }
+std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::string(GameObject*)> assign) {
+  if (j.is_null()) return {};
+  if (!j.is_string()) return "expected an object path, got " + TypeName(j);
+  std::string path = j.get<std::string>();
+  GameObject* from = ctx.current;
+  std::string where = ctx.Where();
+  ctx.Defer([path, from, where, &ctx, assign = std::move(assign)]() -> std::string {
+    GameObject* obj = ctx.ResolvePath(path, from);
+    if (!obj) return where + ": no object at path '" + path + "'";
+    std::string why = assign(obj);
+    return why.empty() ? std::string() : where + ": object '" + path + "' " + why;
+  });
+  return {};
+}
 }  // namespace fields_detail
 
 namespace {
@@ -83,18 +96,10 @@ std::string ReadColor(const Json& j, Color& v) {
 }
 
 std::string FieldTraits<Handle<GameObject>>::Read(const Json& j, Handle<GameObject>& v, ReadContext& ctx) {
-  if (j.is_null()) return {};
-  if (!j.is_string()) return "expected an object path, got " + fields_detail::TypeName(j);
-  std::string path = j.get<std::string>();
-  GameObject* from = ctx.current;
-  std::string where = ctx.Where();
-  ctx.Defer([&v, path, from, where, &ctx]() -> std::string {
-    GameObject* obj = ctx.ResolvePath(path, from);
-    if (!obj) return where + ": no object at path '" + path + "'";
+  return fields_detail::ReadObjectPath(j, ctx, [&v](GameObject* obj) -> std::string {
     v = Handle<GameObject>(obj);
     return {};
   });
-  return {};
 }
 
 GameObject* ReadContext::ResolvePath(const std::string& path, GameObject* from) const {

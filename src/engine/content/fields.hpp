@@ -50,7 +50,9 @@ template <class E> struct EnumNames { static constexpr bool defined = false; };
 namespace fields_detail {
 std::string TypeName(const Json& j);
 bool TemplateExists(const std::string& path);
-Component* FindComponentByType(GameObject* obj, const std::function<Component*(GameObject*)>& get);
+/// Reads an object path and, once the file's objects exist, hands the object to assign, which
+/// returns "" or what is wrong with it.
+std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::string(GameObject*)> assign);
 }  // namespace fields_detail
 
 /// Reads one value of type M from JSON. Returns "" or an error text (without the location).
@@ -148,22 +150,12 @@ template <> struct FieldTraits<Handle<GameObject>> {
 /// A component reference: the path of the object that carries it.
 template <class C> struct FieldTraits<Handle<C>, std::enable_if_t<!std::is_same_v<C, GameObject>>> {
   static std::string Read(const Json& j, Handle<C>& v, ReadContext& ctx) {
-    if (j.is_null()) return {};
-    if (!j.is_string()) return "expected an object path, got " + fields_detail::TypeName(j);
-    std::string path = j.get<std::string>();
-    GameObject* from = ctx.current;
-    std::string where = ctx.Where();
-    ctx.Defer([&v, path, from, where, &ctx]() -> std::string {
-      GameObject* obj = ctx.ResolvePath(path, from);
-      if (!obj) return where + ": no object at path '" + path + "'";
-      Component* c = fields_detail::FindComponentByType(obj, [](GameObject* o) -> Component* {
-        return o->template GetComponent<C>();
-      });
-      if (!c) return where + ": object '" + path + "' has no such component";
-      v = Handle<C>(static_cast<C*>(c));
+    return fields_detail::ReadObjectPath(j, ctx, [&v](GameObject* obj) -> std::string {
+      C* c = obj->template GetComponent<C>();
+      if (!c) return "has no such component";
+      v = Handle<C>(c);
       return {};
     });
-    return {};
   }
 };
 

@@ -1,12 +1,14 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-/// A multicast callback list: handlers run in the order they were added. A handler may add or remove
-/// handlers while the event is raised; those changes apply from the next raise on.
+/// A multicast callback list: handlers run in the order they were added. A handler removed while the
+/// event is raised is not called later in that raise (a button's click may unhook its siblings); a
+/// handler added while raising waits for the next raise.
 template <class... Args>
 class Event {
 public:
@@ -25,8 +27,15 @@ public:
   std::size_t Count() const { return handlers_.size(); }
 
   void Raise(Args... args) const {
-    auto copy = handlers_;
-    for (auto& [id, fn] : copy) fn(args...);
+    std::vector<int> ids;
+    ids.reserve(handlers_.size());
+    for (auto& h : handlers_) ids.push_back(h.first);
+    for (int id : ids) {
+      auto it = std::find_if(handlers_.begin(), handlers_.end(), [id](auto& h) { return h.first == id; });
+      if (it == handlers_.end()) continue;
+      Handler fn = it->second;  // the handler may remove itself
+      fn(args...);
+    }
   }
   void operator()(Args... args) const { Raise(args...); }
 
