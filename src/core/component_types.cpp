@@ -13,6 +13,9 @@
 #include "core/collider2d_event.hpp"
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
+#include "vehicles/vehicle_types.hpp"
+#include "dinosaurs/dinosaur_types.hpp"
+#include "level/level_types.hpp"
 #include "menus/fade_scene.hpp"
 #include "menus/home.hpp"
 #include "menus/num_lock_view.hpp"
@@ -41,7 +44,10 @@ void RegisterComponentTypes() {
   engine::RegisterRenderComponentTypes();
   engine::RegisterUIComponentTypes(r);
 
-  // The game's own, sorted.
+  // The game's own: each subsystem's registry, then the core's types, sorted.
+  RegisterDinosaurComponentTypes(r);
+  RegisterLevelComponentTypes(r);
+  RegisterVehicleComponentTypes(r);
   r.Register<App>("App");
   r.Register<Collider2DEvent>("Collider2DEvent");
   r.Register<DemoSpinner>("DemoSpinner");

@@ -1,0 +1,131 @@
+#include "dinosaurs/boss_controller.hpp"
+
+#include "dinosaurs/prey_controller.hpp"
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/log/log.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "level/game_controller.hpp"
+
+namespace dino {
+
+void BossController::Start() {
+  body = GetComponent<engine::Rigidbody2D>();
+  bodyCollider = GetComponent<engine::Collider2D>();
+  skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
+  game = GameController::Find();
+  if (GameController* g = game.get()) prey = g->GetPrey();
+  catchUpLimitX = battlePos.x - 10;
+  if (auto* c = bodyCollider.get()) c->SetEnabled(false);
+}
+
+void BossController::SetStage(LevelStage newStage) {
+  stage = newStage;
+  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  switch (newStage) {
+    case LevelStage::EnterPursuit: {
+      if (auto* c = bodyCollider.get()) c->SetEnabled(true);
+      if (g) {
+        engine::tweens::Move(&gameObject(), transform().position() + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0},
+                             g->transitionTime)
+            .SetEase(engine::Ease::Linear);
+      }
+      if (PreyController* p = prey ? prey.get() : (g ? g->GetPrey() : nullptr))
+        preyGap = p->transform().position().x - transform().position().x;
+      break;
+    }
+    case LevelStage::Pursuit: inPursuit = true; break;
+    case LevelStage::EnterBattle:
+      SetTimeScale(1);
+      inPursuit = false;
+      break;
+    case LevelStage::Battle: inBattle = true; break;
+    default: break;
+  }
+}
+
+engine::Routine BossController::PerformScriptedAction(BossCallback, BossCallback) { co_await engine::NextFrame{}; }
+
+void BossController::Update() {
+  if (inPursuit) PursuitStep();
+  if (!inBattle) return;
+  switch (state) {
+    case BossState::move: UpdateMove(); break;
+    case BossState::hit: UpdateHit(); break;
+    case BossState::rush: UpdateRush(); break;
+    case BossState::counter: UpdateCounter(); break;
+    case BossState::defeat: UpdateDefeat(); break;
+    case BossState::goback: UpdateGoBack(); break;
+    case BossState::none:
+    case BossState::attack: break;
+  }
+  if (state == BossState::move) {
+    if (attackTimer < attackTime) attackTimer += engine::Time::delta;
+    else OnAttackTimer();
+  }
+  Tick(engine::Time::delta);
+}
+
+void BossController::PursuitStep() {
+  GameController* g = game.get();
+  if (!g) return;
+  float step = g->pursuitSpeed * engine::Time::delta;
+  if (transform().position().x < catchUpLimitX) {
+    transform().Translate({catchingUp ? step * 1.8f : step, 0, 0});
+    SetTimeScale(catchingUp ? 1.2f : 1);
+    PreyController* p = prey.get();
+    if (p && catchingUp && p->transform().position().x - transform().position().x <= preyGap) {
+      catchingUp = false;
+      p->Cry(true);
+    }
+  } else {
+    transform().Translate({step, 0, 0});
+    SetTimeScale(1);
+  }
+}
+
+void BossController::OnHit(bool) { engine::Log::Info("Boss受到攻击"); }
+
+void BossController::OnPlayerContact(engine::GameObject*) { engine::Log::Info("冲刺攻击"); }
+
+void BossController::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  if (collision.gameObject && collision.gameObject->CompareTag("Player")) OnPlayerContact(collision.gameObject);
+}
+
+void BossController::MoveAlongPath(float duration, bool faceLeft, const std::string& endAnimation) {
+  if (pathIndex < 0 || pathIndex + 2 >= static_cast<int>(paths.size())) return;  // a group needs three points
+  std::vector<engine::Vec3> points{transform().position()};
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* point = paths[static_cast<std::size_t>(pathIndex + i)].get();
+    if (point) points.push_back(point->transform().position());
+  }
+  pathIndex += 3;
+  transform().SetLocalScale({1, 1, 1});
+  engine::Handle<BossController> self(this);
+  std::string settle = endAnimation.empty() ? restAnimation : endAnimation;
+  pathTween = engine::tweens::Path(&gameObject(), points, duration)
+                  .SetEase(engine::Ease::Linear)
+                  .SetClock(engine::TweenClock::Fixed)
+                  .OnComplete([self, settle, faceLeft] {
+                    BossController* boss = self.get();
+                    if (!boss) return;
+                    if (!settle.empty()) boss->AddAnimation(settle, true, 0, 0);
+                    if (faceLeft) boss->transform().SetLocalScale({-1, 1, 1});
+                  });
+}
+
+void BossController::SetAnimation(const std::string& name, bool loop, int track) {
+  if (auto* s = skeleton.get()) s->SetAnimation(track, name, loop);
+}
+
+void BossController::AddAnimation(const std::string& name, bool loop, float delay, int track) {
+  if (auto* s = skeleton.get()) s->AddAnimation(track, name, loop, delay);
+}
+
+void BossController::SetTimeScale(float scale) {
+  if (auto* s = skeleton.get()) s->timeScale = scale;
+}
+
+}  // namespace dino

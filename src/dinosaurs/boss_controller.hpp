@@ -1,0 +1,111 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/content/fields.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/math.hpp"
+#include "engine/tween/tween.hpp"
+#include "level/level_stage.hpp"
+
+namespace engine {
+class Collider2D;
+class Rigidbody2D;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace dino {
+
+class GameController;
+class PreyController;
+
+/// The boss's state in battle.
+enum class BossState : std::int32_t { none = 0, move, hit, rush, counter, defeat, goback, attack };
+
+/// A parameterless callback handed to a scripted action.
+using BossCallback = std::function<void()>;
+
+/// Base of the bosses: follows the level's stages, chases the prey in the pursuit and runs the battle
+/// state machine whose per-state steps each boss overrides (virtual operations in slot order).
+class BossController : public engine::Component {
+public:
+  bool autoShake = false;
+  float moveSpeed = 5;
+  float rushSpeed = 10;
+  int healthPoint = 7;
+  float power = 200;
+  float attackTime = 5;
+  engine::Vec3 battlePos{};
+  std::vector<engine::Handle<engine::GameObject>> paths;
+
+  engine::Handle<engine::Rigidbody2D> body;
+  engine::Handle<engine::SkeletonAnimation> skeleton;
+  engine::Handle<engine::Collider2D> bodyCollider;
+  engine::Handle<GameController> game;
+  engine::Handle<engine::GameObject> player;
+  engine::Handle<PreyController> prey;
+  engine::Vec3 rushOrigin{};
+  BossState state = BossState::none;
+  LevelStage stage = LevelStage::None;
+  bool inPursuit = false;
+  bool inBattle = false;
+  bool targetPlayer = false;
+  float attackTimer = 0;
+  float preyGap = 0;
+  int pathIndex = 0;
+  std::string restAnimation;
+  int hitCount = 0;
+  float stateTime = 0;
+  float catchUpLimitX = 0;
+  bool slowed = false;
+  engine::Tween pathTween;
+  bool catchingUp = false;
+
+  template <class T> static void DescribeBoss(engine::Fields<T>& f) {
+    f.Add("autoShake", &T::autoShake).Add("moveSpeed", &T::moveSpeed).Add("rushSpeed", &T::rushSpeed);
+    f.Add("healthPoint", &T::healthPoint).Add("power", &T::power).Add("attackTime", &T::attackTime);
+    f.Add("battlePos", &T::battlePos).Add("paths", &T::paths);
+  }
+  static void Describe(engine::Fields<BossController>& f) { DescribeBoss(f); }
+
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+
+  // The virtual operations, in slot order.
+  virtual void SetStage(LevelStage newStage);
+  /// A routine for the level script to start; the base waits one frame and calls neither callback.
+  virtual engine::Routine PerformScriptedAction(BossCallback before, BossCallback after);
+  virtual void PursuitStep();
+  virtual void UpdateMove() {}
+  virtual void UpdateHit() {}
+  virtual void UpdateRush() {}
+  virtual void UpdateCounter() {}
+  virtual void UpdateDefeat() {}
+  virtual void UpdateGoBack() {}
+  virtual void Tick(float /*dt*/) {}
+  virtual void OnAttackTimer() { attackTimer = 0; }
+  /// The outcome of one salvo of the player's bullets.
+  virtual void OnHit(bool hit);
+  virtual void OnPlayerContact(engine::GameObject* vehicle);
+  /// Moves along the next three points of paths; nothing once they are used up.
+  virtual void MoveAlongPath(float duration, bool faceLeft, const std::string& endAnimation);
+
+  BossState GetState() const { return state; }
+  void SetAnimation(const std::string& name, bool loop, int track = 0);
+  void AddAnimation(const std::string& name, bool loop, float delay = 0, int track = 0);
+  void SetPlayer(engine::GameObject* vehicle) { player = vehicle; }
+  void SetSlowed(bool on) { slowed = on; }
+  engine::Tween GetPathTween() const { return pathTween; }
+
+protected:
+  void SetTimeScale(float scale);
+};
+
+}  // namespace dino
+
+template <> struct engine::EnumNames<dino::BossState> {
+  static constexpr bool defined = true;
+  static constexpr const char* names[] = {"none", "move", "hit", "rush", "counter", "defeat", "goback", "attack"};
+};

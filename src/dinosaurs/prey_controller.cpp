@@ -1,0 +1,89 @@
+#include "dinosaurs/prey_controller.hpp"
+
+#include <cmath>
+
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "level/game_controller.hpp"
+
+namespace dino {
+
+void PreyController::Start() {
+  game = GameController::Find();
+  skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
+  scaleSize = std::fabs(transform().localScale().x);
+  if (GameController* g = game.get()) runSpeed = g->pursuitSpeed;
+  OnInit();
+}
+
+void PreyController::SetStage(LevelStage newStage) {
+  stage = newStage;
+  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  switch (newStage) {
+    case LevelStage::EnterPursuit:
+      if (g)
+        engine::tweens::Move(&gameObject(), pursuitPos + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0},
+                             g->transitionTime)
+            .SetEase(engine::Ease::Linear);
+      break;
+    case LevelStage::Pursuit:
+      fleeing = true;
+      if (g) playerDistance = engine::Vec2::Distance(transform().position().xy(), g->GetVehiclePosition().xy());
+      break;
+    case LevelStage::EndBattle: OnEndBattle(); break;
+    default: break;
+  }
+}
+
+void PreyController::Update() {
+  if (!fleeing) return;
+  float ahead = hidePos.x - transform().position().x;
+  if (ahead >= 20) {
+    transform().Translate({runSpeed * engine::Time::delta, 0, 0});
+    OnFleeStep();
+    return;
+  }
+  fleeing = false;
+  GameController* g = game.get();
+  float speed = g && g->pursuitSpeed > 0 ? g->pursuitSpeed : 1;
+  engine::Handle<PreyController> self(this);
+  engine::tweens::Move(&gameObject(), hidePos, std::max(ahead, 0.0f) / speed)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self] {
+        if (PreyController* p = self.get()) p->ReachHide();
+      });
+}
+
+void PreyController::ReturnToPursuit(std::function<void()> callback) {
+  transform().SetLocalScale({scaleSize, scaleSize, 1});
+  float seconds = engine::Vec3::Distance(transform().position(), pursuitPos) / 12;
+  engine::tweens::Move(&gameObject(), pursuitPos, seconds)
+      .SetClock(engine::TweenClock::Fixed)
+      .OnComplete([callback] {
+        if (callback) callback();
+      });
+}
+
+void PreyController::SetAnimation(const std::string& name, bool loop, int track) {
+  if (auto* s = skeleton.get()) s->SetAnimation(track, name, loop);
+}
+
+void PreyController::AddAnimation(const std::string& name, bool loop, float delay, int track) {
+  if (auto* s = skeleton.get()) s->AddAnimation(track, name, loop, delay);
+}
+
+void PreyController::ClearAnimation() {
+  if (auto* s = skeleton.get()) s->ClearTracks();
+}
+
+void PreyController::Face(bool right) {
+  transform().SetLocalScale({right ? scaleSize : -scaleSize, scaleSize, 1});
+}
+
+void PreyController::ReachHide() {
+  Face(false);
+  OnHidden();
+}
+
+}  // namespace dino

@@ -1,0 +1,77 @@
+#include "dinosaurs/supporter_controller.hpp"
+
+#include <cmath>
+
+#include "core/app.hpp"
+#include "core/mgr_tool.hpp"
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
+#include "level/game_controller.hpp"
+
+namespace dino {
+
+void SupporterController::Start() {
+  game = GameController::Find();
+  skeleton = GetComponent<engine::SkeletonAnimation>();
+  scaleSize = std::fabs(transform().localScale().x);
+  gameObject().SetActive(isShow);
+  OnInit();
+}
+
+void SupporterController::SetStage(LevelStage newStage) {
+  stage = newStage;
+  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  switch (newStage) {
+    case LevelStage::EnterPursuit:
+      if (g) EnterPursuit(g->GetVehiclePosition() + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0}, 0);
+      break;
+    case LevelStage::Pursuit: running = true; break;
+    case LevelStage::EnterBattle: StopRunning(); break;
+    case LevelStage::EndBattle: OnEndBattle(); break;
+    default: break;
+  }
+}
+
+void SupporterController::Show() { gameObject().SetActive(true); }
+
+void SupporterController::EnterPursuit(engine::Vec3 target, float delay) {
+  engine::Vec3 lowered = target + engine::Vec3{0, -2.5f, 0};
+  transform().SetPosition(lowered - engine::Vec3{52, 0, 0});
+  SetTimeScale(1.2f);
+  gameObject().SetActive(false);
+  GameController* g = game.get();
+  float seconds = std::max((g ? g->transitionTime : 0) - delay, 0.0f);
+  engine::Handle<SupporterController> self(this);
+  auto runIn = [self, lowered, seconds] {
+    SupporterController* s = self.get();
+    if (!s) return;
+    s->gameObject().SetActive(true);
+    engine::tweens::Move(&s->gameObject(), lowered + engine::Vec3{4, 0, 0}, seconds)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self] {
+          if (SupporterController* done = self.get()) done->SetTimeScale(1);
+        });
+  };
+  if (MgrTool* tool = App::GetTool()) tool->DelayCall(delay, runIn);
+  else runIn();
+}
+
+void SupporterController::Update() {
+  GameController* g = game.get();
+  if (running && g) transform().Translate({g->pursuitSpeed * engine::Time::delta, 0, 0});
+}
+
+void SupporterController::Hop(float duration) {
+  engine::tweens::Move(&gameObject(), {1, 0.5f, 0}, duration).SetRelative().SetEase(engine::Ease::Linear);
+}
+
+void SupporterController::KnockBack(float distance) {
+  engine::tweens::Move(&gameObject(), {-1 - distance, -0.5f, 0}, 0.5f).SetRelative().SetEase(engine::Ease::Linear);
+}
+
+void SupporterController::SetTimeScale(float scale) {
+  if (auto* s = skeleton.get()) s->timeScale = scale;
+}
+
+}  // namespace dino

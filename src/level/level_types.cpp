@@ -1,0 +1,29 @@
+#include "level/level_types.hpp"
+
+#include "engine/content/component_registry.hpp"
+#include "level/finish_ui.hpp"
+#include "level/game_controller.hpp"
+#include "level/go_ahead.hpp"
+#include "level/level_controller.hpp"
+#include "level/sound_zones.hpp"
+#include "level/ui_controller.hpp"
+#include "level/ui_tweener.hpp"
+#include "level/zone_controller.hpp"
+
+namespace dino {
+
+void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<CheerZone>("CheerZone");
+  r.Register<FinishUI>("FinishUI");
+  r.Register<GameController>("GameController");
+  r.Register<GoAhead>("GoAhead");
+  r.Register<LevelController>("LevelController");
+  r.Register<UIController>("UIController");
+  r.Register<UITweener>("UITweener");
+  r.Register<WallSound>("WallSound");
+  r.Register<ZoneBgm>("ZoneBgm");
+  r.Register<ZoneController>("ZoneController");
+  r.Register<ZoneSound>("ZoneSound");
+}
+
+}  // namespace dino

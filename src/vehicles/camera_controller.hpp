@@ -1,0 +1,70 @@
+#pragma once
+#include "engine/content/fields.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/math.hpp"
+#include "level/level_stage.hpp"
+
+namespace engine {
+class Camera;
+class CameraShake;
+class FollowCamera;
+}  // namespace engine
+
+namespace dino {
+
+class GameController;
+
+/// Drives the follow camera of a level scene per stage: targets, influences, offsets, smoothness,
+/// zoom and shake. It is also what moves the level on from EnterPursuit to Pursuit and from
+/// EnterBattle to Battle, transitionTime seconds later. Level cameras carry two targets (0 and 1);
+/// the vehicle becomes target 2 at OnStage.
+class CameraController : public engine::Component {
+public:
+  float size = 0;
+  float view = 108;
+  float shakeTime = 0.6f;
+  float fieldOfView = 70;
+  float maxFov = 80;
+  LevelStage stage = LevelStage::None;
+  engine::Handle<engine::Camera> mainCamera;
+  engine::Handle<engine::FollowCamera> followCamera;
+  engine::Handle<engine::CameraShake> shaker;
+  engine::Handle<engine::GameObject> player;
+  engine::Handle<GameController> gameController;
+  float viewSpeed = 0;
+  float transitionElapsed = 0;
+  float shakeLeft = 0;
+
+  static void Describe(engine::Fields<CameraController>& f) {
+    f.Add("size", &CameraController::size).Add("view", &CameraController::view);
+    f.Add("shakeTime", &CameraController::shakeTime).Add("fieldOfView", &CameraController::fieldOfView);
+    f.Add("maxFov", &CameraController::maxFov);
+  }
+
+  void Start() override;
+  void LateUpdate() override;
+
+  /// Second of the stage's receivers, after the player and before the level.
+  virtual void SetStage(LevelStage newStage);
+
+  engine::FollowCamera* GetCamera();
+  void SetOffset(float x, float y);
+  void SetOffsetX(float x);
+  void SetTargetInfluence(int index, float h, float v, float offsetX, float offsetY);
+  int AddTarget(engine::GameObject* target, engine::Vec2 offset, float h, float v);
+  /// The vehicle's motion each physics step: look-ahead offsets and the speed zoom.
+  void FollowVehicleMotion(engine::Vec2 velocity, engine::Vec2 cameraOffset);
+  void Shake(bool on);
+  void TimedShake();
+  void SetSmoothness(float smoothness);
+
+private:
+  void Bind();
+  bool Land() const;
+  float Fov() const;
+  void SetFov(float fov);
+  void Influence(int index, float h, float v);
+  engine::Routine EndBattleZoomRoutine();
+};
+
+}  // namespace dino

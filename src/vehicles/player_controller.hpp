@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/content/fields.hpp"
+#include "engine/object/component.hpp"
+#include "level/level_stage.hpp"
+#include "vehicles/vehicle.hpp"
+#include "vehicles/vehicle_buff.hpp"
+
+namespace engine {
+class FingerDownDetector;
+class FingerMotionDetector;
+class FingerUpDetector;
+class Rigidbody2D;
+}  // namespace engine
+
+namespace dino {
+
+class Car;
+class GameController;
+class Submarine;
+
+/// Turns touches into commands for the player's vehicle. It sits beside GameController with three
+/// gesture detectors, and switches their message names at each stage change, so the same finger
+/// drives, aims and fires as the level goes on.
+class PlayerController : public engine::Component {
+public:
+  float upTime = 0.1f;
+  LevelStage stage = LevelStage::None;
+  bool inPursuit = false;
+  bool inBattle = false;
+  float sinceRelease = 0;
+  engine::Handle<Vehicle> vehicle;
+  engine::Handle<GameController> gameController;
+  engine::Handle<engine::FingerDownDetector> downDetector;
+  engine::Handle<engine::FingerMotionDetector> motionDetector;
+  engine::Handle<engine::FingerUpDetector> upDetector;
+  bool moveMode = false;
+
+  static void Describe(engine::Fields<PlayerController>& f) { f.Add("upTime", &PlayerController::upTime); }
+
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  /// The first of the stage's receivers: input and the vehicle switch before the camera and the level.
+  virtual void SetStage(LevelStage newStage);
+  LevelStage GetStage() const { return stage; }
+
+  void DisableInput();
+  void EnableMoveInput();
+  void OnAttacked(bool hit);
+  void AddBuff(std::unique_ptr<VehicleBuff> buff);
+  void RemoveBuff(VehicleBuff* buff);
+
+  Vehicle* GetVehicle() const { return vehicle.get(); }
+  /// The vehicle as a car or a submarine; nullptr for the other kind.
+  Car* GetCar() const;
+  Submarine* GetSubmarine() const;
+  engine::Rigidbody2D* GetBody() const;
+
+  void Frighten();
+  void Brake();
+  void Cheer();
+  void Focus();
+
+private:
+  void SetMessages(const std::string* down, const std::string* motion, const std::string* up);
+};
+
+}  // namespace dino

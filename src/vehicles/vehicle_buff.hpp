@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/content/fields.hpp"
+#include "engine/object/handle.hpp"
+
+namespace dino {
+
+class GameController;
+class PlayerController;
+
+/// The timed power-ups a missed boss attack grants.
+enum class BuffKind : std::int32_t { huge = 0, division = 1, guidance = 2, anaesthesia = 3 };
+
+/// One power-up held by the player's vehicle. The vehicle owns it from AddBuff to RemoveBuff; the game
+/// controller only keeps its kind, which comes back through OnRemove.
+class VehicleBuff {
+public:
+  VehicleBuff(BuffKind kind, float duration, PlayerController* player);
+  virtual ~VehicleBuff() = default;
+
+  BuffKind kind;
+  float duration;
+  engine::Handle<PlayerController> player;
+  float elapsed = 0;
+  engine::Handle<GameController> gameController;
+
+  virtual void OnApply() {}
+  /// Gives the kind back to the game controller's pool.
+  virtual void OnRemove();
+  /// Ages the power-up; at its duration it asks the player to drop it.
+  void Tick(float dt);
+
+  /// The power-up of that kind, lasting duration seconds.
+  static std::unique_ptr<VehicleBuff> Make(BuffKind kind, float duration, PlayerController* player);
+};
+
+class HugeBuff final : public VehicleBuff {
+public:
+  HugeBuff(float duration, PlayerController* player) : VehicleBuff(BuffKind::huge, duration, player) {}
+  void OnApply() override;
+  void OnRemove() override;
+};
+
+class DivisionBuff final : public VehicleBuff {
+public:
+  DivisionBuff(float duration, PlayerController* player) : VehicleBuff(BuffKind::division, duration, player) {}
+  void OnApply() override;
+  void OnRemove() override;
+};
+
+class GuidanceBuff final : public VehicleBuff {
+public:
+  GuidanceBuff(float duration, PlayerController* player) : VehicleBuff(BuffKind::guidance, duration, player) {}
+  void OnApply() override;
+  void OnRemove() override;
+};
+
+class AnaesthesiaBuff final : public VehicleBuff {
+public:
+  AnaesthesiaBuff(float duration, PlayerController* player) : VehicleBuff(BuffKind::anaesthesia, duration, player) {}
+  void OnApply() override;
+  void OnRemove() override;
+};
+
+}  // namespace dino
+
+template <> struct engine::EnumNames<dino::BuffKind> {
+  static constexpr bool defined = true;
+  static constexpr const char* names[] = {"huge", "division", "guidance", "anaesthesia"};
+};
