@@ -58,9 +58,9 @@ TEST_F(GuidesTest, TwoSlidingFingersStartAFifthOfASecondApartAndTheCycleRepeats)
   float second = slide->myFinger[1].hand->transform().localPosition().x;
   EXPECT_GT(first, 0);
   EXPECT_GT(first, second);
-  Frames(30);
-  EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 10, 0.5f);
-  Frames(54);  // past the cycle's end (0.9 + 0.2 + 0.2 + 1 s): back at the start, waiting to press
+  Frames(60);  // 2 s in: the first slide has ended
+  EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 10, 1e-3);
+  Frames(24);  // past the cycle's end (0.9 + 0.2 + 0.2 + 1 s): back at the start, waiting to press
   EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 0, 1e-4);
 }
 
