@@ -11,6 +11,7 @@
 #include "core/mgr_scene.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/collider2d_event.hpp"
+#include "core/periphery_types.hpp"
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
 #include "vehicles/vehicle_types.hpp"
@@ -66,6 +67,7 @@ void RegisterComponentTypes() {
   r.Register<NumLockView>("NumLockView");
   r.Register<SceneHop>("SceneHop");
   r.Register<TestConsole>("TestConsole");
+  RegisterPeripheryComponentTypes(r);
 }
 
 }  // namespace dino
