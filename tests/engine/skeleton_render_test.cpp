@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/anim/skeleton_renderer.hpp"
@@ -171,6 +173,42 @@ TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawn) {
   Frame f = Draw();
   ASSERT_TRUE(f.ok());
   EXPECT_TRUE(Frame::Near(f.At(640, 360), {0, 0, 0}, 2));
+}
+
+TEST_F(SkeletonRenderTest, TheCreatureStripShowsEveryCopyInItsOwnPose) {
+  ASSERT_TRUE(eng().LoadFirstScene("creature_strip"));
+  Frames(60);
+  Frame f(rs().ReadFrame());
+  ASSERT_TRUE(f.ok());
+  Projection p = Camera::Main()->projection();
+  const Rgb body{0x4c, 0xaf, 0x50};  // the rig's own green
+  for (const char* row : {"Walk", "Yell"}) {
+    std::vector<float> jaws, thighs;
+    for (int k = 1; k <= 4; ++k) {
+      std::string name = std::string(row) + " " + std::to_string(k);
+      GameObject* o = Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      auto* renderer = o->GetComponent<SkeletonRenderer>();
+      ASSERT_NE(renderer, nullptr) << name;
+      EXPECT_TRUE(renderer->isVisible()) << name;
+      Bounds b = renderer->bounds();
+      Vec3 topLeft = p.WorldToScreen({b.min.x, b.max.y, b.min.z}), bottomRight = p.WorldToScreen({b.max.x, b.min.y, b.min.z});
+      int area = static_cast<int>((bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y));
+      int green = f.Count(body, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
+                          static_cast<int>(bottomRight.y));
+      EXPECT_GT(green, area / 10) << name;
+      auto* anim = o->GetComponent<SkeletonAnimation>();
+      auto localRotation = [&](const char* bone) {
+        return anim->pose().bones()[static_cast<std::size_t>(anim->data()->FindBone(bone))].rotation;
+      };
+      jaws.push_back(localRotation("jaw"));
+      thighs.push_back(localRotation("thigh_front"));
+    }
+    // Each copy is caught at another moment: walkers move their legs, yellers their jaws.
+    const std::vector<float>& moving = std::string(row) == "Walk" ? thighs : jaws;
+    for (std::size_t i = 0; i + 1 < moving.size(); ++i)
+      EXPECT_GT(std::fabs(moving[i + 1] - moving[i]), 1.0f) << row << " " << i + 1 << " and " << i + 2;
+  }
 }
 
 TEST(SkeletonRenderer, AttachmentsNameSvgPartsUnlessTheyGiveTheirOwnExtension) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/object/math.hpp"
@@ -25,6 +26,13 @@ public:
   }
   static bool Near(Rgb c, Rgb want, int tolerance = 40) {
     return std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance && std::abs(c.b - want.b) < tolerance;
+  }
+  /// How many pixels close to a colour lie in the box [x0, x1) x [y0, y1) (clipped to the frame).
+  int Count(Rgb want, int x0, int y0, int x1, int y1) const {
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, s_->h); ++y)
+      for (int x = std::max(x0, 0); x < std::min(x1, s_->w); ++x) n += Near(At(x, y), want) ? 1 : 0;
+    return n;
   }
   /// Centre of the pixels close to a colour, or (-1, -1) when there are none.
   engine::Vec2 Centroid(Rgb want) const {
