@@ -161,7 +161,7 @@ TEST_F(SkeletonRenderTest, LaterSlotsCoverEarlierOnesInTheirTintAndAlpha) {
   EXPECT_TRUE(log_->Contains("no_such/part.svg"));
 }
 
-TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawn) {
+TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawnAndANewRigBringsItsOwnSlots) {
   rs().UseBackend(RenderBackend::Software);
   MakeCamera();
   GameObject* bare = GameObject::Create("Bare");
@@ -173,6 +173,15 @@ TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawn) {
   Frame f = Draw();
   ASSERT_TRUE(f.ok());
   EXPECT_TRUE(Frame::Near(f.At(640, 360), {0, 0, 0}, 2));
+  // Given a rig later, it draws that rig; given another, the other's slots.
+  std::string error;
+  anim->SetSkeletonData(ParseSkeleton(Json::parse(kPosedRig), "posed", error));
+  Frame posed = Draw();
+  EXPECT_GT(posed.Centroid({0, 255, 0}).x, 0);
+  EXPECT_TRUE(Frame::Near(posed.At(640, 360), {0, 0, 0}, 2));
+  anim->SetSkeletonData(ParseSkeleton(Json::parse(StackRig(true)), "stack", error));
+  Frame stack = Draw();
+  EXPECT_TRUE(Frame::Near(stack.At(640, 360), {0, 255, 0}, 10));
 }
 
 TEST_F(SkeletonRenderTest, TheCreatureStripShowsEveryCopyInItsOwnPose) {

@@ -16,9 +16,9 @@ std::string SkeletonRenderer::AttachmentPicture(std::string_view attachment) {
   return hasExtension ? path : path + ".svg";
 }
 
-void SkeletonRenderer::Refresh(const SkeletonData* data) {
-  if (data == data_ && (!data || slots_.size() == data->slots.size())) return;
-  data_ = data;
+void SkeletonRenderer::Refresh(const std::shared_ptr<const SkeletonData>& data) {
+  if (data == rig_.lock() && (data || slots_.empty())) return;
+  rig_ = data;
   slots_.clear();
   order_.clear();
   if (!data) return;
@@ -28,7 +28,7 @@ void SkeletonRenderer::Refresh(const SkeletonData* data) {
 
 Bounds SkeletonRenderer::ComputeBounds() {
   auto* anim = GetComponent<SkeletonAnimation>();
-  Refresh(anim ? anim->data() : nullptr);
+  Refresh(anim ? anim->sharedData() : nullptr);
   order_.clear();
   Vec3 origin = transform().position();
   Bounds b{origin, origin};

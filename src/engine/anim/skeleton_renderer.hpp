@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,9 @@ private:
     Color color;
     int drawOrder = 0;
   };
-  void Refresh(const SkeletonData* data);
+  void Refresh(const std::shared_ptr<const SkeletonData>& data);
 
-  const SkeletonData* data_ = nullptr;  // the rig the slot quads were made for; only compared
+  std::weak_ptr<const SkeletonData> rig_;  // the rig the slot quads were made for
   std::vector<SlotQuad> slots_;
   std::vector<SlotQuad*> order_;        // slots_ in draw order, this frame
 };
