@@ -189,6 +189,11 @@ TEST_F(SkeletonRenderTest, TheCreatureStripShowsEveryCopyInItsOwnPose) {
   Frames(60);
   Frame f(rs().ReadFrame());
   ASSERT_TRUE(f.ok());
+  // Every part of all eight creatures comes from one atlas page: batched as sprites are, the
+  // accelerated path draws the world in a single call.
+  if (rs().backend() == RenderBackend::Accelerated) {
+    EXPECT_EQ(rs().lastCalls(), 1);
+  }
   Projection p = Camera::Main()->projection();
   const Rgb body{0x4c, 0xaf, 0x50};  // the rig's own green
   for (const char* row : {"Walk", "Yell"}) {
