@@ -36,16 +36,19 @@ bool Collider2D::live() const {
 
 ColliderFrame Collider2D::ComputeFrame() const {
   // Collider-local → world through the transform (scale included), then world → body (no scale).
+  // The body's pose is taken from its object's transform, not from the b2Body: the write-back lets
+  // the two differ by a hair, and a frame that followed that hair would rebuild (and so wake and
+  // re-touch) resting bodies every few steps.
   const Transform& t = transform();
+  const Transform& owner = rigidbody_ ? rigidbody_->transform() : t;
   Vec2 o = t.TransformPoint({0, 0, 0}).xy();
   Vec2 ex = t.TransformPoint({1, 0, 0}).xy() - o;
   Vec2 ey = t.TransformPoint({0, 1, 0}).xy() - o;
-  b2Body* b = body();
-  b2Vec2 bp = b ? b->GetPosition() : ToB2(o);
-  float angle = b ? b->GetAngle() : t.rotation() * kDegToRad;
+  Vec2 bp = &owner == &t ? o : owner.position().xy();
+  float angle = owner.rotation() * kDegToRad;
   float c = std::cos(angle), s = std::sin(angle);
   auto toBodyDir = [&](Vec2 v) { return Vec2{c * v.x + s * v.y, -s * v.x + c * v.y}; };
-  Vec2 bx = toBodyDir(ex), by = toBodyDir(ey), bo = toBodyDir(o - FromB2(bp));
+  Vec2 bx = toBodyDir(ex), by = toBodyDir(ey), bo = toBodyDir(o - bp);
   return {bx.x, by.x, bx.y, by.y, bo.x, bo.y};
 }
 
