@@ -21,7 +21,12 @@ bool ColliderFrame::Near(const ColliderFrame& o) const {
 
 Collider2D::~Collider2D() { Detach(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  // The body it is attached to, when on its own object, is the nearest: it was the first on the
+  // object when attached, components are only appended, and its removal detaches this collider.
+  if (rigidbody_ && &rigidbody_->gameObject() == &gameObject()) return rigidbody_;
+  return gameObject().GetComponentInParent<Rigidbody2D>();
+}
 
 b2Body* Collider2D::body() const {
   if (rigidbody_) return rigidbody_->body_;
@@ -60,7 +65,7 @@ void Collider2D::Attach() {
   PhysicsWorld& w = scene->Extension<PhysicsWorld>();
   if (!world_) w.Add(this);
   world_ = &w;
-  rigidbody_ = attachedRigidbody();
+  rigidbody_ = gameObject().GetComponentInParent<Rigidbody2D>();
   if (rigidbody_ && !rigidbody_->EnsureBody()) rigidbody_ = nullptr;
   if (!rigidbody_) {
     b2BodyDef def;
