@@ -1,5 +1,7 @@
 #include "engine/physics/collider2d.hpp"
 
+#include <typeinfo>
+
 #include "engine/object/game_object.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -25,7 +27,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   // The body it is attached to, when on its own object, is the nearest: it was the first on the
   // object when attached, components are only appended, and its removal detaches this collider.
   if (rigidbody_ && &rigidbody_->gameObject() == &gameObject()) return rigidbody_;
-  return gameObject().GetComponentInParent<Rigidbody2D>();
+  // GetComponentInParent, but Rigidbody2D is final: a type compare finds the objects that hold
+  // one, far cheaper than a failing cast on every component of every parent (a ground's case).
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    for (auto& c : o->components())
+      if (typeid(*c) == typeid(Rigidbody2D))
+        if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>()) return rb;
+  return nullptr;
 }
 
 b2Body* Collider2D::body() const {

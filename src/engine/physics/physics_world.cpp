@@ -348,11 +348,16 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     for (auto& p : col.contacts) p.normal = p.normal * sign;
     col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
   }
+  bool called = false;  // since the last look: a handler may have destroyed either side
   for (auto& h : targets) {
     Component* target = h.get();
-    self = resolve(selfId);
-    other = resolve(otherId);
+    if (called) {
+      self = resolve(selfId);
+      other = resolve(otherId);
+      called = false;
+    }
     if (!target || !self || !other || !target->isActiveAndEnabled()) continue;
+    called = true;
     if (e.trigger) {
       switch (e.kind) {
         case EventKind::Enter: target->OnTriggerEnter2D(*other); break;
