@@ -1,9 +1,11 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/joint2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -327,6 +329,15 @@ void PhysicsWorld::Dispatch() {
   dispatching_ = false;
 }
 
+namespace {
+// Our own bodies and colliders (all final) have no contact hooks: calling them would do nothing.
+bool WithoutContactHooks(const Component& c) {
+  const std::type_info& t = typeid(c);
+  return t == typeid(Rigidbody2D) || t == typeid(BoxCollider2D) || t == typeid(CircleCollider2D) ||
+         t == typeid(PolygonCollider2D) || t == typeid(ChainCollider2D) || t == typeid(EdgeCollider2D);
+}
+}  // namespace
+
 void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
   ObjectId selfId = sideA ? e.a : e.b, otherId = sideA ? e.b : e.a;
   auto resolve = [](ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); };
@@ -335,9 +346,14 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
   if (!self || !other) return;
   std::vector<Handle<Component>>& targets = targets_;
   targets.clear();
-  for (auto& c : self->gameObject().components()) targets.emplace_back(c.get());
+  auto add = [&targets](const GameObject& o) {
+    for (auto& c : o.components())
+      if (!WithoutContactHooks(*c)) targets.emplace_back(c.get());
+  };
+  add(self->gameObject());
   if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-    for (auto& c : rb->gameObject().components()) targets.emplace_back(c.get());
+    add(rb->gameObject());
+  if (targets.empty()) return;
 
   Collision2D& col = collision_;
   col.contacts.clear();
