@@ -65,6 +65,10 @@ ColliderFrame Collider2D::ComputeFrame() const {
   return {bx.x, by.x, bx.y, by.y, bo.x, bo.y};
 }
 
+bool Collider2D::Flat() const {
+  return !transform().parent() && (!rigidbody_ || &rigidbody_->gameObject() == &gameObject());
+}
+
 void Collider2D::Attach() {
   needsAttach_ = false;
   if (world_ && (ownBody_ || rigidbody_)) return;
@@ -135,6 +139,8 @@ void Collider2D::BuildFixtures() {
   if (!b) return;
   frame_ = ComputeFrame();
   Transform& t = transform();
+  builtFlat_ = Flat();
+  builtScale_ = t.localScale();
   lastLocalPosition_ = t.localPosition();
   lastLocalRotation_ = t.localRotation();
   filterOn_ = isActiveAndEnabled();
@@ -200,7 +206,9 @@ void Collider2D::SyncFromTransform() {
     Attach();
     return;
   }
-  // Scale changes and child moves relative to the body reshape the fixtures.
+  // Scale changes and child moves relative to the body reshape the fixtures. On its body's own
+  // object at the top of the scene the frame is the object's scale alone: nothing else to check.
+  if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }
 
