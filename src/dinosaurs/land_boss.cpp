@@ -17,6 +17,17 @@
 
 namespace dino {
 
+void LandBoss::Update() {
+  BossController::Update();
+  if (state != BossState::counter) counterCleared_ = false;
+}
+
+void LandBoss::ClearBulletsOncePerCounter() {
+  if (counterCleared_ || state != BossState::counter) return;
+  counterCleared_ = true;
+  if (GameController* g = game.get()) g->DestroySpawned();
+}
+
 void LandBoss::OnDestroy() {
   if (auto* s = eventSource_.get()) s->RemoveEventHandler(eventHandler_);
 }

@@ -61,6 +61,7 @@ public:
     f.Add("repel", &T::repel);
   }
 
+  void Update() override;
   void OnDestroy() override;
 
   void SetStage(LevelStage newStage) override;
@@ -79,6 +80,10 @@ public:
   void SetSandGround(bool sand) { sandGround = sand; }
   /// One hit cry at random on the boss's own source.
   void PlayHitCry();
+  /// For a counter-attack roar that blows the player's bullets away: they go once per counter,
+  /// however many frames the roar plays, so one volley does not start several reloads.
+  void ClearBulletsOncePerCounter();
+
 
 protected:
   /// After hitCount has grown: true when the species has taken over the rest of the hit.
@@ -106,6 +111,7 @@ private:
 
   int eventHandler_ = -1;
   engine::Handle<engine::SkeletonAnimation> eventSource_;
+  bool counterCleared_ = false;
 };
 
 }  // namespace dino
