@@ -11,6 +11,7 @@
 #include "core/mgr_scene.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/collider2d_event.hpp"
+#include "core/periphery_types.hpp"
 #include "core/scene_hop.hpp"
 #include "core/test_console.hpp"
 #include "vehicles/vehicle_types.hpp"
@@ -22,6 +23,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
+#include "environment/environment_types.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/input/gesture_detectors.hpp"
 #include "engine/ui/ui_component_types.hpp"
@@ -46,6 +48,7 @@ void RegisterComponentTypes() {
 
   // The game's own: each subsystem's registry, then the core's types, sorted.
   RegisterDinosaurComponentTypes(r);
+  RegisterEnvironmentComponentTypes(r);
   RegisterLevelComponentTypes(r);
   RegisterVehicleComponentTypes(r);
   r.Register<App>("App");
@@ -66,6 +69,7 @@ void RegisterComponentTypes() {
   r.Register<NumLockView>("NumLockView");
   r.Register<SceneHop>("SceneHop");
   r.Register<TestConsole>("TestConsole");
+  RegisterPeripheryComponentTypes(r);
 }
 
 }  // namespace dino

@@ -1,9 +1,11 @@
 #include "level/level_types.hpp"
 
 #include "engine/content/component_registry.hpp"
+#include "level/finger_guide.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/go_ahead.hpp"
+#include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
 #include "level/sound_zones.hpp"
 #include "level/ui_controller.hpp"
@@ -14,9 +16,12 @@ namespace dino {
 
 void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<CheerZone>("CheerZone");
+  r.Register<FingerGuideClick>("FingerGuideClick");
+  r.Register<FingerGuideSlide>("FingerGuideSlide");
   r.Register<FinishUI>("FinishUI");
   r.Register<GameController>("GameController");
   r.Register<GoAhead>("GoAhead");
+  r.Register<GuideButton>("GuideButton");
   r.Register<LevelController>("LevelController");
   r.Register<UIController>("UIController");
   r.Register<UITweener>("UITweener");
