@@ -32,6 +32,12 @@ void Car::Awake() {
   SetMassCenter({});
   spring = GetComponent<engine::SpringJoint2D>();
   ShowFogs(false);
+  // Both wheel joints sit on the body's object, where a reference by object cannot tell them apart:
+  // each is known by the wheel it holds.
+  for (engine::WheelJoint2D* j : gameObject().GetComponents<engine::WheelJoint2D>()) {
+    if (!frontJoint && j->connectedBody() == frontWheel.get()) frontJoint = j;
+    if (!backJoint && j->connectedBody() == backWheel.get()) backJoint = j;
+  }
 }
 
 engine::Vec2 Car::MassCenterLocal() const {

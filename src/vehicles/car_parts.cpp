@@ -69,6 +69,10 @@ void GroundCheck::OnCollisionExit2D(const engine::Collision2D& c) {
 
 void CarBumpy::Start() {
   car = GetComponent<Car>();
+  if (Car* c = car.get()) {
+    if (!frontJoint) frontJoint = c->frontJoint;
+    if (!backJoint) backJoint = c->backJoint;
+  }
   gameController = GameController::Find();
 }
 
