@@ -256,23 +256,12 @@ void Car::ShootAt(engine::Vec3 target, std::function<void()> onArrived) {
 }
 
 engine::Routine Car::CarLobShotRoutine(engine::Vec3 target, std::function<void()> onArrived) {
-  for (auto& handle : aimDots) {
-    if (engine::SpriteRenderer* dot = handle.get()) {
-      dot->gameObject().SetActive(true);
-      engine::tweens::Value(
-          dot, [dot] { return dot->color; }, [dot](engine::Color c) { dot->color = c; }, engine::Color{1, 1, 1, 1},
-          0.05f);
-    }
-    co_await engine::Seconds{0.05};
-  }
-  co_await engine::Seconds{0.5};
+  co_await LightAimDotsRoutine();
   PlayFocus();
   PlayFireSound();
   engine::GameObject* mz = muzzle.empty() ? nullptr : muzzle[0].get();
   engine::Vec3 m = mz ? mz->transform().position() : transform().position();
-  engine::GameObject* shell = bullet.empty() ? nullptr : engine::Instantiate(bullet, m, 0);
-  if (shell)
-    if (auto* b = shell->GetComponent<Bullet>()) b->SetEnabled(false);  // only a picture: it neither flies nor hits
+  engine::GameObject* shell = MakeShell(m);
   engine::Vec2 top = GameHelper::ParabolaPoint({m.x, m.y}, {target.x, target.y}, (m.x + target.x) * 0.5f);
   if (auto* b = body.get()) b->AddForce(engine::Vec2{-1, -0.2f} * 5000);  // recoil
   engine::Handle<engine::GameObject> held(shell);

@@ -229,6 +229,25 @@ int Vehicle::FireSalvo(bool parabola, float aimX, float aimY) {
   return made;
 }
 
+engine::Routine Vehicle::LightAimDotsRoutine() {
+  for (auto& handle : aimDots) {
+    if (engine::SpriteRenderer* dot = handle.get()) {
+      dot->gameObject().SetActive(true);
+      engine::tweens::Value(
+          dot, [dot] { return dot->color; }, [dot](engine::Color c) { dot->color = c; }, kOpaque, 0.05f);
+    }
+    co_await engine::Seconds{0.05};
+  }
+  co_await engine::Seconds{0.5};
+}
+
+engine::GameObject* Vehicle::MakeShell(engine::Vec3 at) {
+  engine::GameObject* shell = bullet.empty() ? nullptr : engine::Instantiate(bullet, at, 0);
+  if (shell)
+    if (auto* b = shell->GetComponent<Bullet>()) b->SetEnabled(false);
+  return shell;
+}
+
 void Vehicle::LimitTilt(float maxEuler) {
   engine::Rigidbody2D* b = body.get();
   if (!b) return;

@@ -139,6 +139,10 @@ public:
   int FireSalvo(bool parabola, float aimX, float aimY);
 
 protected:
+  /// A scripted shot's first steps: each aim dot lights up in turn (0.05 s apart), then 0.5 s pass.
+  engine::Routine LightAimDotsRoutine();
+  /// A copy of bullet at the point whose shot behaviour is off: a picture that a tween carries.
+  engine::GameObject* MakeShell(engine::Vec3 at);
   /// The body may tilt maxEuler degrees either way and no further.
   void LimitTilt(float maxEuler);
 

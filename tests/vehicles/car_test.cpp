@@ -196,6 +196,13 @@ TEST_F(CarTest, AScriptedShotLightsTheDotsThenArrivesAndTheDriverCheers) {
   EXPECT_FALSE(arrived);
   Frames(40);
   EXPECT_TRUE(arrived);
+  // A single aim dot sits at the aimed point.
+  car->aims.resize(1);
+  car->aimDots.resize(1);
+  car->AimAt(Position() + Vec3{10, 0, 0});
+  Vec3 dot = car->aims[0]->transform().position();
+  EXPECT_NEAR(dot.x, car->aimX, 1e-3f);
+  EXPECT_NEAR(dot.y, car->aimY, 1e-3f);
 }
 
 TEST_F(CarTest, PursuitGlidesOnSpinningMotorsAndBattleParksAtTheBattlePoint) {

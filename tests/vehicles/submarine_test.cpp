@@ -145,6 +145,16 @@ TEST_F(SubmarineTest, ItAimsAlongAStraightLineAndFiresOnlyWhenTheArmRests) {
   EXPECT_FALSE(sub->canFire);
 }
 
+TEST_F(SubmarineTest, AScriptedShotFliesToItsTargetAndCallsBack) {
+  bool arrived = false;
+  Vec3 target = Position() + Vec3{6, 1, 0};
+  sub->ShootAt(target, [&] { arrived = true; });
+  EXPECT_NEAR(sub->aims.back()->transform().position().x, target.x, 1e-3f);
+  Frames(static_cast<int>((6 * 0.05f + 0.5f + 0.5f) * 60) + 5);
+  EXPECT_TRUE(arrived);
+  EXPECT_TRUE(game->spawnedObjects.empty());  // only a picture: no salvo
+}
+
 TEST_F(SubmarineTest, TheLampSwitchesBelowItsDepth) {
   auto* lamp = sub->GetComponentInChildren<FrontLight>();
   ASSERT_NE(lamp, nullptr);
