@@ -84,6 +84,9 @@ void Vehicle::OnDriverLoaded(engine::GameObject* created) {
     engine::Log::Warning("The driver '" + driverId + "' has no Driver");
     return;
   }
+  // The driver takes driverPos's size and turn: the placement kept its world scale.
+  created->transform().SetLocalScale({1, 1, 1});
+  created->transform().SetLocalRotation(0);
   driver = d;
   driverSkeleton = d->driver;
   drive = d->drive;
