@@ -40,6 +40,18 @@ void Car::Awake() {
   }
 }
 
+void Car::FixedUpdate() {
+  // Scripted moves (the pursuit glide and advance, the battle move, a knock-back) write the car's
+  // transform, which its body follows in the coming step; the wheels are bodies of their own and
+  // would stay where they are, so they are carried by the same amount.
+  engine::Rigidbody2D* b = body.get();
+  if (!b) return;
+  engine::Vec3 p = transform().position();
+  engine::Vec2 delta = engine::Vec2{p.x, p.y} - b->position();
+  if (delta.SqrLength() < 1e-10f) return;
+  ForEachWheel([delta](engine::Rigidbody2D& w) { w.SetPosition(w.position() + delta); });
+}
+
 engine::Vec2 Car::MassCenterLocal() const {
   engine::GameObject* m = massCenter.get();
   if (!m) return {};
@@ -323,15 +335,19 @@ void Car::FreezeForPursuit() {
 }
 
 void Car::EnterBattle() {
-  engine::tweens::MoveX(&gameObject(), battlePoint.x, 0.5f);
+  // The wheels are bodies of their own: they follow the gliding car on their joints with locked
+  // rotation and are pinned only once it has arrived.
+  engine::Handle<Car> self(this);
+  engine::tweens::MoveX(&gameObject(), battlePoint.x, 0.5f).OnComplete([self] {
+    if (Car* car = self.get()) car->ForEachWheel([](engine::Rigidbody2D& w) { w.SetConstraints(engine::kFreezeAll); });
+  });
   if (auto* h = hinge.get()) h->SetEnabled(false);
   if (auto* s = spring.get()) s->SetEnabled(false);
   if (auto* b = body.get()) b->SetConstraints(engine::kFreezePosition);
-  ForEachWheel([](engine::Rigidbody2D& w) { w.SetConstraints(engine::kFreezeAll); });
+  ForEachWheel([](engine::Rigidbody2D& w) { w.SetConstraints(engine::kFreezeRotation); });
   for (auto* j : {frontJoint.get(), backJoint.get()})
     if (j) j->SetUseMotor(false);
   HideAims();
-  engine::Handle<Car> self(this);
   if (MgrTool* tool = App::GetTool())
     tool->DelayCall(1.5f, [self] {
       if (Car* car = self.get()) car->PlayFrightenReaction();

@@ -64,6 +64,7 @@ public:
   }
 
   void Awake() override;
+  void FixedUpdate() override;
 
   void ShootAt(engine::Vec3 target, std::function<void()> onArrived) override;
   void AimAt(engine::Vec3 worldPoint) override;
@@ -100,13 +101,13 @@ public:
   void StopSpin();
   void FreezeForPursuit();
   void PlayFrightenReaction();
+  void ForEachWheel(const std::function<void(engine::Rigidbody2D&)>& fn);
 
 private:
   engine::Vec2 MassCenterLocal() const;
   void SetMassCenter(engine::Vec2 offset);
   void ShowFogs(bool show);
   void HideAims();
-  void ForEachWheel(const std::function<void(engine::Rigidbody2D&)>& fn);
   /// Places the aim dots along the arc from the main muzzle to p.
   void LayAimDots(engine::Vec2 from, engine::Vec2 p);
   engine::Routine FreezeWheelsLater();

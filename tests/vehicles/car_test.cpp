@@ -219,6 +219,10 @@ TEST_F(CarTest, PursuitGlidesOnSpinningMotorsAndBattleParksAtTheBattlePoint) {
   Frames(40);
   EXPECT_NEAR(Position().x, vehicle->battlePoint.x, 0.5f);
   EXPECT_FALSE(car->frontJoint->useMotor());
+  for (Rigidbody2D* wheel : {car->frontWheel.get(), car->backWheel.get()}) {
+    EXPECT_LT(Vec2::Distance(wheel->position(), body->position()), 1.5f) << "the wheels came along";
+    EXPECT_EQ(wheel->constraints(), kFreezeAll);
+  }
 }
 
 }  // namespace
