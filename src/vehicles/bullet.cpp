@@ -6,21 +6,16 @@
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/slow_down_buff.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/object/layers.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
 #include "level/game_controller.hpp"
-#include "vehicles/vehicle_props.hpp"
 
 namespace dino {
 
 namespace {
-
-SlowDownHook& Hook() {
-  static SlowDownHook hook;
-  return hook;
-}
 
 std::vector<std::string> Three(const std::string& element, const char* kind) {
   std::vector<std::string> out;
@@ -31,9 +26,6 @@ std::vector<std::string> Three(const std::string& element, const char* kind) {
 float Heading(engine::Vec2 v) { return std::atan2(v.y, v.x) * engine::kRadToDeg; }
 
 }  // namespace
-
-void SetSlowDownHook(SlowDownHook hook) { Hook() = std::move(hook); }
-const SlowDownHook& GetSlowDownHook() { return Hook(); }
 
 Bullet::Bullet() {
   for (const char* element : {"water", "ele", "holy", "mis", "wind", "fire"}) {
@@ -117,10 +109,9 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
   int layer = touched.layer();
   if (layer != enemy && layer != obstacle) return;
   hit = layer == enemy;
-  if (!hit)
-    if (auto* stone = touched.GetComponent<BreakableStone>()) stone->Break();
-  if (hit && isAnaesthesia)
-    if (BossController* b = boss.get(); b && Hook()) Hook()(&b->gameObject());
+  // A breakable stone answers the message; other obstacles have no handler for it.
+  if (!hit) touched.SendMessage("Break");
+  if (hit && isAnaesthesia) SlowDownBuff::Apply(&touched);
   End(hit);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 
 #include "core/mgr_audio.hpp"
@@ -9,7 +10,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "vehicles/bullet.hpp"
-#include "vehicles/vehicle_props.hpp"
+#include "dinosaurs/slow_down_buff.hpp"
 #include "vehicles/vehicle_scene.hpp"
 
 using namespace engine;
@@ -17,12 +18,6 @@ using namespace dino;
 using namespace vehicles_test;
 
 namespace {
-
-class StoneDouble : public BreakableStone {
-public:
-  int breaks = 0;
-  void Break() override { ++breaks; }
-};
 
 /// Shots fired by hand in open water, with a boss to home in on.
 class BulletTest : public VehicleScene {
@@ -108,16 +103,16 @@ TEST_F(BulletTest, AParabolaShotPassesItsTargetWhenTheHalfSpeedSaysAndKeepsPaceI
   (void)chase2;
 }
 
-TEST_F(BulletTest, AnAnaestheticHitSlowsTheBossThroughTheCreaturesHook) {
-  std::vector<GameObject*> slowed;
-  SetSlowDownHook([&](GameObject* b) { slowed.push_back(b); });
+TEST_F(BulletTest, AnAnaestheticHitSlowsTheBossAndASecondOneRestartsTheSlowDown) {
   AddBoss({4, -4, 0});
-  Bullet* b = Shoot("SubShot", {0, -4, 0}, false);
-  b->isAnaesthesia = true;
-  Frames(40);
-  SetSlowDownHook(nullptr);
-  ASSERT_EQ(slowed.size(), 1u);
-  EXPECT_EQ(slowed[0], &boss->gameObject());
+  float speed = boss->moveSpeed;
+  for (int shot = 0; shot < 2; ++shot) {
+    Bullet* b = Shoot("SubShot", {0, -4, 0}, false);
+    b->isAnaesthesia = true;
+    Frames(40);
+  }
+  EXPECT_EQ(boss->GetComponentsInChildren<SlowDownBuff>().size(), 1u);
+  EXPECT_NEAR(boss->moveSpeed, speed * 0.6f, 1e-4f);
 }
 
 TEST_F(BulletTest, AShotEndingOnAStoneBreaksItWithTheElementsObstacleSound) {
@@ -125,12 +120,13 @@ TEST_F(BulletTest, AShotEndingOnAStoneBreaksItWithTheElementsObstacleSound) {
   stone->SetLayer(Layers::NameToLayer("Obstacle"));
   stone->transform().SetPosition({3, -4, 0});
   stone->AddComponent<BoxCollider2D>()->SetSize({1, 3});
-  auto* s = stone->AddComponent<StoneDouble>();
+  int breaks = 0;
+  stone->GetComponent<BoxCollider2D>()->OnMessage("Break", [&](const std::any&) { ++breaks; });
   Bullet* b = Shoot("SubShot", {0, -4, 0}, false);
   b->type = BulletType::fire;
   b->isHuge = true;
   Frames(16);
-  EXPECT_EQ(s->breaks, 1);
+  EXPECT_EQ(breaks, 1);
   MgrAudio* audio = App::GetAudio();
   AudioSource* played = nullptr;
   for (const char* c : {"skill_fire_er01", "skill_fire_er02", "skill_fire_er03"})

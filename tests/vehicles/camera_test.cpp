@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/follow_camera.hpp"
 #include "engine/time/time.hpp"
 #include "vehicles/camera_follow.hpp"
@@ -46,6 +48,19 @@ TEST_F(CameraStageTest, TheVehicleIsTargetTwoAndTheCameraMovesTheLevelOnToPursui
   game->SetStage(LevelStage::EndBattle);
   Frames(static_cast<int>((cam->view - cam->maxFov) / 6 * 60) + 10);
   EXPECT_FLOAT_EQ(Fov(), cam->maxFov);
+}
+
+TEST_F(CameraStageTest, ATransitionTimeOfZeroMovesOnAtOnceWithFiniteValues) {
+  game->transitionTime = 0;
+  game->SetStage(LevelStage::EnterPursuit);
+  Frames(2);
+  EXPECT_EQ(game->GetStage(), LevelStage::Pursuit);
+  EXPECT_FLOAT_EQ(Fov(), cam->view);
+  game->SetStage(LevelStage::EnterBattle);
+  Frames(2);
+  EXPECT_EQ(game->GetStage(), LevelStage::Battle);
+  Frames(30);
+  EXPECT_FALSE(std::isnan(Position().x) || std::isnan(Position().y));
 }
 
 TEST_F(CameraStageTest, TheSpeedZoomSeeksTheNormalViewPlusTheSpeed) {

@@ -155,6 +155,21 @@ TEST_F(SubmarineTest, AScriptedShotFliesToItsTargetAndCallsBack) {
   EXPECT_TRUE(game->spawnedObjects.empty());  // only a picture: no salvo
 }
 
+TEST_F(SubmarineTest, TheHullSwaysAtRestStopsWhileSwimmingAndShakesOnAHit) {
+  Explore();
+  ClipAnimator* sway = sub->swayAnimation.get();
+  ASSERT_NE(sway, nullptr);
+  Down(Position() + Vec3{5, 0, 0});
+  EXPECT_FLOAT_EQ(sway->speed, 0);
+  Up();
+  Frames(35);  // the sway resumes half a second after the finger lifts
+  EXPECT_FLOAT_EQ(sway->speed, 1);
+  EXPECT_TRUE(sway->IsPlaying("Idle"));
+  sub->OnAttacked(true);
+  EXPECT_TRUE(sway->IsPlaying("Shock"));
+  EXPECT_EQ(sub->driverSkeleton->CurrentAnimationName(0), sub->brake);
+}
+
 TEST_F(SubmarineTest, TheLampSwitchesBelowItsDepth) {
   auto* lamp = sub->GetComponentInChildren<FrontLight>();
   ASSERT_NE(lamp, nullptr);
