@@ -7,6 +7,7 @@
 #include "level/go_ahead.hpp"
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_one.hpp"
 #include "level/sound_zones.hpp"
 #include "level/ui_controller.hpp"
 #include "level/ui_tweener.hpp"
@@ -23,6 +24,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GoAhead>("GoAhead");
   r.Register<GuideButton>("GuideButton");
   r.Register<LevelController>("LevelController");
+  r.Register<LevelOne>("LevelOne");
   r.Register<UIController>("UIController");
   r.Register<UITweener>("UITweener");
   r.Register<WallSound>("WallSound");
