@@ -96,6 +96,14 @@ void Autoplayer::Update() {
       }
       break;
     case LevelStage::Exploration:
+      if (!held_ || car.x > progressX_ + 0.5f) {
+        progressX_ = car.x;
+        progressAt_ = now;
+      } else if (now - progressAt_ > 1.0) {
+        Release();  // stalled: lift the finger and press again next frame
+        progressAt_ = now;
+        break;
+      }
       // Drive on: a finger held ahead of the car, a little above the ground.
       Hold(OnScreen(car + engine::Vec3{8, 1, 0}));
       break;

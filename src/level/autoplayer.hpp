@@ -30,6 +30,10 @@ private:
   engine::Vec2 heldAt_;
   double nextAction_ = 0;
   double pressedAt_ = 0;
+  // The car's progress under a held finger: when it stalls (a cut-scene took control and gave it
+  // back), the finger lifts and presses again, as a child would.
+  float progressX_ = 0;
+  double progressAt_ = 0;
   std::string transcript_;
 };
 
