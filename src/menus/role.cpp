@@ -21,6 +21,19 @@ void Show(engine::GameObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
+/// Moves a car with its wheels to a new place, at rest.
+void Place(engine::GameObject* car, engine::Vec3 at) {
+  car->transform().SetPosition(at);
+  car->transform().SetRotation(0);
+  for (auto* body : car->GetComponentsInChildren<engine::Rigidbody2D>()) {
+    engine::Vec3 p = body->transform().position();
+    body->SetPosition({p.x, p.y});
+    body->SetRotation(0);
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+}
+
 }  // namespace
 
 void Role::Start() {
@@ -167,8 +180,8 @@ void Role::ShowCar() {
   int boatTarget = boatIndex < static_cast<int>(boatTargets.size()) ? boatTargets[boatIndex] : -1;
   if (ShowcaseCar* car = CurrentCar()) {
     car->gameObject().SetActive(true);
+    Place(&car->gameObject(), at);
     car->SetDrive(true);
-    car->transform().SetPosition(at);
     SwitchCamera(boatTarget, carTargets[carIndex]);
     NextBoat();
     return;
@@ -189,7 +202,7 @@ void Role::CreateCar(engine::Vec3 at, bool placed) {
     if (!car) return;
     made = true;
     cars.emplace_back(car);
-    if (placed) obj->transform().SetPosition(at);
+    if (placed) Place(obj, at);
     carTargets[carIndex] = AddCameraTarget(obj);
     if (placed || carIndex == 0) car->SetDrive(true);
   });
