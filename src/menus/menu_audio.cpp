@@ -1,8 +1,8 @@
 #include "menus/menu_audio.hpp"
 
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
-#include "engine/tween/transform_tweens.hpp"
 
 namespace dino {
 
@@ -11,7 +11,7 @@ void FadeOutMenuSounds(std::initializer_list<const char*> names, float seconds) 
   if (!audio) return;
   for (const char* name : names)
     if (auto* s = audio->FindSource(name); s && s->isPlaying())
-      engine::tweens::Value(s, [s] { return s->volume; }, [s](float v) { s->volume = v; }, 0.0f, seconds);
+      FadeVolume(s, 0, seconds);
 }
 
 }  // namespace dino

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
@@ -86,7 +87,7 @@ void Role::OnStartPressed() {
   startClickable = false;
   pulseOn = false;
   if (engine::AudioSource* music = titleMusic.get())
-    engine::tweens::Value(music, [music] { return music->volume; }, [music](float v) { music->volume = v; }, 0.0f, 1.5f);
+    FadeVolume(music, 0, 1.5f);
   if (MgrAudio* audio = App::GetAudio()) audio->Play(SoundNames::button_clip);
   if (MgrTool* tool = App::GetTool()) tool->PunchButton(startBtn.get(), 0.1f);
   // The level map opens with its intro pan after the title.

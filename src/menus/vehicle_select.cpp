@@ -1,6 +1,9 @@
 #include "menus/vehicle_select.hpp"
 
+#include <algorithm>
+
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
@@ -25,6 +28,11 @@ void VehicleSelect::Describe(engine::Fields<VehicleSelect>& f) {
   f.Add("vehicleNames", &VehicleSelect::vehicleNames).Add("vehiclePos", &VehicleSelect::vehiclePos);
   f.Add("vehicleparent", &VehicleSelect::vehicleparent).Add("_isSwith", &VehicleSelect::_isSwith);
   f.Add("index", &VehicleSelect::index);
+}
+
+const char* VehicleSelect::StartClip(int carIndex) {
+  int last = static_cast<int>(kStartClips.size()) - 1;
+  return kStartClips[static_cast<std::size_t>(std::clamp(carIndex, 0, last))];
 }
 
 void VehicleSelect::Start() {
@@ -153,11 +161,9 @@ void VehicleSelect::OnPlayPressed() {
   MgrAudio* audio = App::GetAudio();
   if (audio) {
     audio->Play(SoundNames::button_done);
-    // More cars than start clips: the extra ones borrow the last clip.
-    const char* engineClip = !isCar ? SoundNames::submarine_engine
-                                    : kStartClips[static_cast<std::size_t>(std::min<int>(index, kStartClips.size() - 1))];
+    const char* engineClip = isCar ? StartClip(index) : SoundNames::submarine_engine;
     if (engine::AudioSource* s = audio->Play(engineClip))
-      engine::tweens::Value(s, [s] { return s->volume; }, [s](float v) { s->volume = v; }, 0.0f, 2.0f);
+      FadeVolume(s, 0, 2.0f);
   }
   FadeOutMenuSounds({SoundNames::amb_menu_loop});
   auto& store = engine::SettingsStore::Global();

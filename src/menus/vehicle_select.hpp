@@ -39,6 +39,8 @@ public:
   static constexpr std::array<const char*, 6> kStartClips = {"car_start01", "car_start02", "car_start03",
                                                              "car_start04", "car_start05", "car_start06"};
   static constexpr const char* kMapScene = "12_level_select";
+  /// The engine start of the car at an index; cars beyond the clips share the last one.
+  static const char* StartClip(int carIndex);
 
   void Start() override;
   void FixedUpdate() override;

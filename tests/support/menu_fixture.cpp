@@ -11,7 +11,7 @@ namespace testing_support {
 
 void MenuTest::Open(const std::string& scene) {
   eng().scenes().LoadScene(scene);
-  Frames(1);
+  Frames(2);  // switched in at the end of the first, started in the second
 }
 
 bool MenuTest::RunUntilScene(const std::string& scene, int maxFrames) {
