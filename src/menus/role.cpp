@@ -6,7 +6,6 @@
 #include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
-#include "core/mgr_prefab.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/sound_names.hpp"
 #include "engine/log/log.hpp"
@@ -14,6 +13,7 @@
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "menus/menu_create.hpp"
 
 namespace dino {
 namespace {
@@ -155,20 +155,17 @@ void Role::ShowBoat(BoatReady done) {
     SwitchCamera(carTarget, boatTargets[boatIndex]);
     return;
   }
-  MgrPrefab* prefabs = App::GetPrefab();
-  if (!prefabs) return;
-  std::string name = "titleboat" + std::to_string(boatIndex);
-  bool made = false;
-  prefabs->Create(boatP.get(), name, [&, done](engine::GameObject* boat) {
-    made = true;
-    boats.emplace_back(boat);
-    int target = AddCameraTarget(boat);
+  engine::Handle<Role> self(this);
+  int index = boatIndex;
+  CreateMenuObject(boatP.get(), "titleboat" + std::to_string(index), [self, at, carTarget, index, done](engine::GameObject* boat) {
+    if (!self) return;
+    self->boats.emplace_back(boat);
+    int target = self->AddCameraTarget(boat);
     boat->transform().SetPosition(at);
     if (done) done(boat->transform());
-    boatTargets[boatIndex] = target;
-    SwitchCamera(carTarget, target);
+    self->boatTargets[static_cast<std::size_t>(index)] = target;
+    self->SwitchCamera(carTarget, target);
   });
-  if (!made) engine::Log::Warning("The title showcase has no boat '" + name + "'");
 }
 
 void Role::ShowNextCar() {
@@ -193,21 +190,22 @@ void Role::ShowCar() {
 }
 
 void Role::CreateCar(engine::Vec3 at, bool placed) {
-  MgrPrefab* prefabs = App::GetPrefab();
-  if (!prefabs || carIndex >= static_cast<int>(carTargets.size())) return;
-  if (carIndex != static_cast<int>(cars.size())) return;  // an earlier car is missing: keep the list in index order
-  std::string name = "titlecar" + std::to_string(carIndex);
-  bool made = false;
-  prefabs->Create(carP.get(), name, [&](engine::GameObject* obj) {
+  // Cars are made in index order, so the list stays indexed by car number.
+  if (carIndex >= static_cast<int>(carTargets.size()) || carIndex != static_cast<int>(cars.size())) return;
+  engine::Handle<Role> self(this);
+  int index = carIndex;
+  std::string name = "titlecar" + std::to_string(index);
+  CreateMenuObject(carP.get(), name, [self, at, placed, index, name](engine::GameObject* obj) {
     auto* car = obj->GetComponentInChildren<ShowcaseCar>();
-    if (!car) return;
-    made = true;
-    cars.emplace_back(car);
+    if (!self || !car) {
+      engine::Log::Warning("The title showcase car '" + name + "' has no ShowcaseCar");
+      return;
+    }
+    self->cars.emplace_back(car);
     if (placed) Place(obj, at);
-    carTargets[carIndex] = AddCameraTarget(obj);
-    if (placed || carIndex == 0) car->SetDrive(true);
+    self->carTargets[static_cast<std::size_t>(index)] = self->AddCameraTarget(obj);
+    if (placed || index == 0) car->SetDrive(true);
   });
-  if (!made) engine::Log::Warning("The title showcase has no car '" + name + "' with a ShowcaseCar");
 }
 
 }  // namespace dino

@@ -1,22 +1,23 @@
 #include "menus/vehicle_prefab.hpp"
 
 #include "core/app.hpp"
-#include "core/mgr_prefab.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/finish_ui.hpp"
+#include "menus/menu_create.hpp"
 
 namespace dino {
 
 void VehiclePrefab::SeatDriver() {
-  MgrPrefab* prefabs = App::GetPrefab();
-  if (driver || !prefabs) return;
+  if (driver) return;
   std::string id = engine::SettingsStore::Global().GetString("DriverID", "");
   // An id that names no driver seats the first one (the level does the same).
   std::string name = "driver" + std::to_string(FinishUI::DriverIndexOf(id.empty() ? kDefaultDriver : id, 4));
-  prefabs->Create(driverPos.get(), kDriverFolder + name, [this](engine::GameObject* figure) {
-    driver = figure;
+  engine::Handle<VehiclePrefab> self(this);
+  CreateMenuObject(driverPos.get(), kDriverFolder + name, [self](engine::GameObject* figure) {
+    if (!self) return;
+    self->driver = figure;
     figure->transform().SetLocalScale({0.83f, 0.83f, 0.83f});
   });
 }

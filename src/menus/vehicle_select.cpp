@@ -6,7 +6,6 @@
 #include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
-#include "core/mgr_prefab.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/sound_names.hpp"
 #include "engine/log/log.hpp"
@@ -15,6 +14,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "menus/menu_audio.hpp"
+#include "menus/menu_create.hpp"
 #include "menus/play_button.hpp"
 
 namespace dino {
@@ -79,25 +79,10 @@ void VehicleSelect::SelectVehicle(int i) {
     shown->ShowPreview(true, [self, i] {
       if (self) self->Rearrived(i);
     });
-  } else if (MgrPrefab* prefabs = App::GetPrefab(); prefabs && i < static_cast<int>(vehicleNames.size())) {
-    bool made = false;
-    prefabs->Create(vehicleparent.get(), vehicleNames[static_cast<std::size_t>(i)], [&](engine::GameObject* obj) {
-      auto* preview = obj->GetComponentInChildren<VehiclePrefab>(true);
-      if (!preview) return;
-      made = true;
-      obj->transform().SetLocalScale({1, 1, 1});
-      if (isCar && i < static_cast<int>(vehiclePos.size())) obj->transform().SetLocalPosition(vehiclePos[static_cast<std::size_t>(i)]);
-      previews[static_cast<std::size_t>(i)] = preview;
-      preview->ShowPreview(true, [self, i] {
-        if (self) self->FirstArrived(i);
-      });
-    });
-    if (!made) {
-      // Nothing will arrive: let the child choose again.
-      engine::Log::Warning("No preview '" + vehicleNames[static_cast<std::size_t>(i)] + "' on the vehicle screen");
-      switching = false;
-      _isSwith = true;
-    }
+  } else if (!CreatePreview(i)) {
+    // Nothing will arrive: let the child choose again.
+    switching = false;
+    _isSwith = true;
   }
   if (engine::SkeletonAnimation* beam = bigBeam.get()) {
     beam->SetAnimation(0, close, false);
@@ -114,6 +99,34 @@ void VehicleSelect::SelectVehicle(int i) {
   }
   for (auto& icon : vehicleIcons)
     if (VehicleIcon* v = icon.get()) v->Highlight(false);
+}
+
+bool VehicleSelect::CreatePreview(int i) {
+  if (i >= static_cast<int>(vehicleNames.size())) {
+    engine::Log::Warning("The vehicle screen names no preview for icon " + std::to_string(i));
+    return false;
+  }
+  engine::Handle<VehicleSelect> self(this);
+  return CreateMenuObject(vehicleparent.get(), vehicleNames[static_cast<std::size_t>(i)], [self, i](engine::GameObject* obj) {
+    if (self) self->PreviewCreated(i, obj);
+  });
+}
+
+void VehicleSelect::PreviewCreated(int i, engine::GameObject* obj) {
+  auto* preview = obj->GetComponentInChildren<VehiclePrefab>(true);
+  if (!preview) {
+    engine::Log::Warning("The vehicle preview '" + obj->name() + "' has no VehiclePrefab");
+    switching = false;
+    _isSwith = true;
+    return;
+  }
+  obj->transform().SetLocalScale({1, 1, 1});
+  if (isCar && i < static_cast<int>(vehiclePos.size())) obj->transform().SetLocalPosition(vehiclePos[static_cast<std::size_t>(i)]);
+  previews[static_cast<std::size_t>(i)] = preview;
+  engine::Handle<VehicleSelect> self(this);
+  preview->ShowPreview(true, [self, i] {
+    if (self) self->FirstArrived(i);
+  });
 }
 
 void VehicleSelect::StoreChoice(int i) {

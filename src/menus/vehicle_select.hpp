@@ -55,6 +55,8 @@ public:
   std::vector<engine::Handle<VehiclePrefab>> previews;
 
 private:
+  bool CreatePreview(int i);
+  void PreviewCreated(int i, engine::GameObject* obj);
   void FirstArrived(int i);
   void Rearrived(int i);
   void ShowEdge(bool on);

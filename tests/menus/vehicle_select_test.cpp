@@ -105,3 +105,20 @@ TEST(VehicleStartClipTest, EveryCarIndexHasAStartClipAndExtraCarsShareTheLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VehicleSelectTest, AMissingPreviewIsLoggedAndTheChildCanChooseAgain) {
+  OpenScreen("14_car_select");
+  Frames(60);
+  screen->vehicleNames[1] = "Menus/NoSuchCar";
+  TapUI("UI/Icons/Icon2");
+  EXPECT_TRUE(log_->Contains("The menus have no template 'Prefabs/Menus/NoSuchCar'"));
+  EXPECT_TRUE(screen->_isSwith);
+  EXPECT_FALSE(screen->switching);
+  TapUI("UI/Icons/Icon3");
+  Frames(40);
+  EXPECT_EQ(Stored("CarID"), "car3");
+}
+
+}  // namespace
