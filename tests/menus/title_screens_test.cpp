@@ -7,6 +7,7 @@
 #include "engine/time/time.hpp"
 #include "menus/role.hpp"
 #include "menus/title_fish.hpp"
+#include "menus/water_move.hpp"
 #include "support/menu_fixture.hpp"
 
 using namespace engine;
@@ -94,6 +95,32 @@ TEST_F(TitleScreensTest, TheShowcaseWrapsItsIndicesAndReusesWhatItMade) {
   int pulling = 0;
   for (auto& t : cam->targets) pulling += t.influenceH > 0;
   EXPECT_EQ(pulling, 1);
+}
+
+TEST_F(TitleScreensTest, TheFirstCarCrossesTheWaterAsABoatAndComesAshoreAsTheNextCar) {
+  Open("title");
+  Role* role = FindObjectOfType<Role>();
+  WaterMove* water = At("WaterMove0")->GetComponent<WaterMove>();
+  int frames = 0;
+  while (!water->crossing() && frames < 600) Frames(1), ++frames;
+  ASSERT_TRUE(water->crossing()) << "the car never reached the water";
+  EXPECT_FALSE(role->cars[0]->drive());  // it stops and coasts
+  Frames(31);
+  ASSERT_EQ(role->boats.size(), 1u);
+  EXPECT_FALSE(role->cars[0]->gameObject().activeSelf());
+  GameObject* boat = role->boats[0].get();
+  float startX = boat->transform().position().x;
+  Frames(2 * 60);
+  EXPECT_GT(boat->transform().position().x, startX + 3);  // sailing the way-points
+  while (role->carIndex == 0 && frames < 1200) Frames(1), ++frames;
+  EXPECT_EQ(role->carIndex, 1);
+  EXPECT_EQ(role->boatIndex, 1);
+  EXPECT_FALSE(boat->activeSelf());
+  EXPECT_TRUE(role->cars[1]->drive());
+  EXPECT_NEAR(role->cars[1]->transform().position().x, At("WaterMove0/P3")->transform().position().x, 0.5);
+  EXPECT_FALSE(water->crossing());
+  Frames(60);
+  EXPECT_GT(role->cars[1]->transform().position().x, At("WaterMove0/P3")->transform().position().x + 0.5);  // driving on
 }
 
 TEST_F(TitleScreensTest, AFishBeyondABoundTurnsAtItsFirstStep) {
