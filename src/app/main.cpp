@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/component_types.hpp"
+#include "engine/object/game_object.hpp"
+#include "level/autoplayer.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_system.hpp"
@@ -62,7 +64,11 @@ int main(int argc, char** argv) {
     engine::Log::Error("Cannot start: scene '" + scene + "' did not load");
     return 1;
   }
-  if (autoplay) engine::Log::Info("autoplay: on");
+  if (autoplay) {
+    engine::GameObject* player = engine::GameObject::Create("Autoplayer");
+    engine::DontDestroyOnLoad(player);
+    player->AddComponent<dino::Autoplayer>();
+  }
 
   std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? kHeadlessFrameLimit : 0;
   eng.Run(limit);

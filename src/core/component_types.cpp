@@ -24,6 +24,7 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/anim/anim_component_types.hpp"
 #include "engine/content/component_registry.hpp"
+#include "environment/environment_types.hpp"
 #include "engine/physics/physics_system.hpp"
 #include "engine/input/gesture_detectors.hpp"
 #include "engine/ui/ui_component_types.hpp"
@@ -48,6 +49,7 @@ void RegisterComponentTypes() {
 
   // The game's own: each subsystem's registry, then the core's types, sorted.
   RegisterDinosaurComponentTypes(r);
+  RegisterEnvironmentComponentTypes(r);
   RegisterLevelComponentTypes(r);
   RegisterMenuComponentTypes(r);
   RegisterVehicleComponentTypes(r);

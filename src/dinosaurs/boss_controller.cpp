@@ -1,5 +1,7 @@
 #include "dinosaurs/boss_controller.hpp"
 
+#include <fmt/format.h>
+
 #include "dinosaurs/prey_controller.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/log/log.hpp"
@@ -95,11 +97,19 @@ void BossController::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void BossController::MoveAlongPath(float duration, bool faceLeft, const std::string& endAnimation) {
-  if (pathIndex < 0 || pathIndex + 2 >= static_cast<int>(paths.size())) return;  // a group needs three points
+  const int count = static_cast<int>(paths.size());
+  if (pathIndex < 0 || pathIndex >= count) return;  // every group used: the script's extra call is harmless
+  if (pathIndex + 3 > count) {
+    engine::Log::Warning(fmt::format("{}: only {} path point(s) left from {}, a move needs three; not moving",
+                                     gameObject().name(), count - pathIndex, pathIndex));
+    pathIndex = count;
+    return;
+  }
   std::vector<engine::Vec3> points{transform().position()};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject* point = paths[static_cast<std::size_t>(pathIndex + i)].get();
     if (point) points.push_back(point->transform().position());
+    else engine::Log::Warning(fmt::format("{}: path point {} is gone; skipped", gameObject().name(), pathIndex + i));
   }
   pathIndex += 3;
   transform().SetLocalScale({1, 1, 1});
@@ -126,6 +136,18 @@ void BossController::AddAnimation(const std::string& name, bool loop, float dela
 
 void BossController::SetTimeScale(float scale) {
   if (auto* s = skeleton.get()) s->timeScale = scale;
+}
+
+const std::string& BossController::CurrentAnimation() const {
+  static const std::string kNone;
+  auto* s = skeleton.get();
+  return s ? s->CurrentAnimationName(0) : kNone;
+}
+
+bool BossController::FacingRight() const { return transform().localScale().x > 0; }
+
+void BossController::SetBodyCollider(bool on) {
+  if (auto* c = bodyCollider.get()) c->SetEnabled(on);
 }
 
 }  // namespace dino

@@ -89,7 +89,8 @@ public:
   /// The outcome of one salvo of the player's bullets.
   virtual void OnHit(bool hit);
   virtual void OnPlayerContact(engine::GameObject* vehicle);
-  /// Moves along the next three points of paths; nothing once they are used up.
+  /// Moves along the next three points of paths; nothing once they are used up, and a log line
+  /// (and no move) when fewer than three are left.
   virtual void MoveAlongPath(float duration, bool faceLeft, const std::string& endAnimation);
 
   BossState GetState() const { return state; }
@@ -99,8 +100,15 @@ public:
   void SetSlowed(bool on) { slowed = on; }
   engine::Tween GetPathTween() const { return pathTween; }
 
+  /// The name playing on track 0, "" when none.
+  const std::string& CurrentAnimation() const;
+  /// Scale (-1, 1, 1) faces left, towards the vehicle in battle; (1, 1, 1) right.
+  void Face(bool left) { transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1}); }
+  bool FacingRight() const;
+
 protected:
   void SetTimeScale(float scale);
+  void SetBodyCollider(bool on);
 };
 
 }  // namespace dino

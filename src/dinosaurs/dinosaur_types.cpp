@@ -1,16 +1,28 @@
 #include "dinosaurs/dinosaur_types.hpp"
 
+#include "dinosaurs/bahariasaurus.hpp"
+#include "dinosaurs/big_triceratops.hpp"
+#include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/prey_controller.hpp"
+#include "dinosaurs/slow_down_buff.hpp"
+#include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
 
-// The bases serve as stand-in creatures in test scenes until the species are placed.
+// The bases also serve as stand-in creatures in test scenes.
 void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<Bahariasaurus>("Bahariasaurus");
+  r.Register<BigTriceratops>("BigTriceratops");
+  r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
+  r.Register<GreenMucus>("GreenMucus");
   r.Register<PreyController>("PreyController");
+  r.Register<SlowDownBuff>("SlowDownBuff");
+  r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<SupporterController>("SupporterController");
 }
 

@@ -59,6 +59,7 @@ void PreyController::ReturnToPursuit(std::function<void()> callback) {
   transform().SetLocalScale({scaleSize, scaleSize, 1});
   float seconds = engine::Vec3::Distance(transform().position(), pursuitPos) / 12;
   engine::tweens::Move(&gameObject(), pursuitPos, seconds)
+      .SetEase(engine::Ease::Linear)
       .SetClock(engine::TweenClock::Fixed)
       .OnComplete([callback] {
         if (callback) callback();

@@ -5,6 +5,7 @@
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/anim/skeleton_animation.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
@@ -16,6 +17,11 @@ void SupporterController::Start() {
   skeleton = GetComponent<engine::SkeletonAnimation>();
   scaleSize = std::fabs(transform().localScale().x);
   gameObject().SetActive(isShow);
+  // Drawn over the boss and the prey.
+  if (auto* mesh = GetComponent<engine::Renderer>()) {
+    baseSortingOrder = mesh->sortingOrder;
+    mesh->sortingOrder += 10;
+  }
   OnInit();
 }
 
@@ -53,7 +59,7 @@ void SupporterController::EnterPursuit(engine::Vec3 target, float delay) {
           if (SupporterController* done = self.get()) done->SetTimeScale(1);
         });
   };
-  if (MgrTool* tool = App::GetTool()) tool->DelayCall(delay, runIn);
+  if (MgrTool* tool = App::GetTool()) tool->DelayCall(std::max(delay, 0.0f), runIn);
   else runIn();
 }
 
@@ -68,6 +74,14 @@ void SupporterController::Hop(float duration) {
 
 void SupporterController::KnockBack(float distance) {
   engine::tweens::Move(&gameObject(), {-1 - distance, -0.5f, 0}, 0.5f).SetRelative().SetEase(engine::Ease::Linear);
+}
+
+void SupporterController::SetAnimation(const std::string& name, bool loop, int track) {
+  if (auto* s = skeleton.get()) s->SetAnimation(track, name, loop);
+}
+
+void SupporterController::AddAnimation(const std::string& name, bool loop, float delay, int track) {
+  if (auto* s = skeleton.get()) s->AddAnimation(track, name, loop, delay);
 }
 
 void SupporterController::SetTimeScale(float scale) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
@@ -20,6 +22,7 @@ public:
   bool isShow = false;
 
   LevelStage stage = LevelStage::None;
+  int baseSortingOrder = 0;
   bool running = false;
   float scaleSize = 1;
   engine::Handle<GameController> game;
@@ -31,8 +34,10 @@ public:
   void Start() override;
   void Update() override;
 
+  /// The base shows the object; some species start a scripted deed.
   virtual void Show();
-  /// Runs in from 52 units left of the lowered target, after delay seconds.
+  /// Runs in from 52 units left of the target lowered by 2.5, after delay seconds, to 4 units right
+  /// of it by transitionTime (a delay as long as that, or longer, places it there at once).
   virtual void EnterPursuit(engine::Vec3 target, float delay);
   virtual void StopRunning() { running = false; }
   virtual void Hop(float duration);
@@ -43,8 +48,10 @@ public:
 
   /// Last of the level's stage receivers; only levels that have a supporter call it.
   virtual void SetStage(LevelStage newStage);
+  void SetAnimation(const std::string& name, bool loop, int track = 0);
+  void AddAnimation(const std::string& name, bool loop, float delay = 0, int track = 0);
 
-private:
+protected:
   void SetTimeScale(float scale);
 };
 

@@ -4,7 +4,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-/// Registers the animation components (SkeletonAnimation, ClipAnimator) with the content factory.
+/// Registers the animation components (SkeletonAnimation, SkeletonRenderer, ClipAnimator) with the content factory.
 void RegisterAnimComponentTypes(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
   void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
   bool valid() const { return data_ != nullptr; }
   const SkeletonData* data() const { return data_.get(); }
+  const std::shared_ptr<const SkeletonData>& sharedData() const { return data_; }
 
   /// Switches the species variant; "" for none. False (and a log line) for an unknown skin.
   bool SetSkin(const std::string& name);

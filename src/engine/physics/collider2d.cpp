@@ -1,5 +1,7 @@
 #include "engine/physics/collider2d.hpp"
 
+#include <typeinfo>
+
 #include "engine/object/game_object.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -21,7 +23,18 @@ bool ColliderFrame::Near(const ColliderFrame& o) const {
 
 Collider2D::~Collider2D() { Detach(); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  // The body it is attached to, when on its own object, is the nearest: it was the first on the
+  // object when attached, components are only appended, and its removal detaches this collider.
+  if (rigidbody_ && &rigidbody_->gameObject() == &gameObject()) return rigidbody_;
+  // GetComponentInParent, but Rigidbody2D is final: a type compare finds the objects that hold
+  // one, far cheaper than a failing cast on every component of every parent (a ground's case).
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    for (auto& c : o->components())
+      if (typeid(*c) == typeid(Rigidbody2D))
+        if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>()) return rb;
+  return nullptr;
+}
 
 b2Body* Collider2D::body() const {
   if (rigidbody_) return rigidbody_->body_;
@@ -36,17 +49,24 @@ bool Collider2D::live() const {
 
 ColliderFrame Collider2D::ComputeFrame() const {
   // Collider-local → world through the transform (scale included), then world → body (no scale).
+  // The body's pose is taken from its object's transform, not from the b2Body: the write-back lets
+  // the two differ by a hair, and a frame that followed that hair would rebuild (and so wake and
+  // re-touch) resting bodies every few steps.
   const Transform& t = transform();
+  const Transform& owner = rigidbody_ ? rigidbody_->transform() : t;
   Vec2 o = t.TransformPoint({0, 0, 0}).xy();
   Vec2 ex = t.TransformPoint({1, 0, 0}).xy() - o;
   Vec2 ey = t.TransformPoint({0, 1, 0}).xy() - o;
-  b2Body* b = body();
-  b2Vec2 bp = b ? b->GetPosition() : ToB2(o);
-  float angle = b ? b->GetAngle() : t.rotation() * kDegToRad;
+  Vec2 bp = &owner == &t ? o : owner.position().xy();
+  float angle = owner.rotation() * kDegToRad;
   float c = std::cos(angle), s = std::sin(angle);
   auto toBodyDir = [&](Vec2 v) { return Vec2{c * v.x + s * v.y, -s * v.x + c * v.y}; };
-  Vec2 bx = toBodyDir(ex), by = toBodyDir(ey), bo = toBodyDir(o - FromB2(bp));
+  Vec2 bx = toBodyDir(ex), by = toBodyDir(ey), bo = toBodyDir(o - bp);
   return {bx.x, by.x, bx.y, by.y, bo.x, bo.y};
+}
+
+bool Collider2D::Flat() const {
+  return !transform().parent() && (!rigidbody_ || &rigidbody_->gameObject() == &gameObject());
 }
 
 void Collider2D::Attach() {
@@ -57,7 +77,7 @@ void Collider2D::Attach() {
   PhysicsWorld& w = scene->Extension<PhysicsWorld>();
   if (!world_) w.Add(this);
   world_ = &w;
-  rigidbody_ = attachedRigidbody();
+  rigidbody_ = gameObject().GetComponentInParent<Rigidbody2D>();
   if (rigidbody_ && !rigidbody_->EnsureBody()) rigidbody_ = nullptr;
   if (!rigidbody_) {
     b2BodyDef def;
@@ -119,6 +139,8 @@ void Collider2D::BuildFixtures() {
   if (!b) return;
   frame_ = ComputeFrame();
   Transform& t = transform();
+  builtFlat_ = Flat();
+  builtScale_ = t.localScale();
   lastLocalPosition_ = t.localPosition();
   lastLocalRotation_ = t.localRotation();
   filterOn_ = isActiveAndEnabled();
@@ -184,7 +206,9 @@ void Collider2D::SyncFromTransform() {
     Attach();
     return;
   }
-  // Scale changes and child moves relative to the body reshape the fixtures.
+  // Scale changes and child moves relative to the body reshape the fixtures. On its body's own
+  // object at the top of the scene the frame is the object's scale alone: nothing else to check.
+  if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }
 

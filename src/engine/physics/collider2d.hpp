@@ -90,6 +90,7 @@ private:
   void BuildFixtures();
   void WorldGone();
   ColliderFrame ComputeFrame() const;
+  bool Flat() const;
   void ApplyFilter();
   void SyncFromTransform();
   b2Body* body() const;
@@ -110,6 +111,8 @@ private:
   unsigned settingsGeneration_ = 0;
   Vec3 lastLocalPosition_;
   float lastLocalRotation_ = 0;
+  bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
+  Vec3 builtScale_;
 };
 
 }  // namespace engine

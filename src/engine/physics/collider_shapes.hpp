@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A rectangle of `size` centred on the offset.
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<BoxCollider2D>& f) {
     DescribeBase(f);
@@ -22,7 +22,7 @@ private:
   Vec2 size_{1, 1};
 };
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<CircleCollider2D>& f) {
     DescribeBase(f);
@@ -40,7 +40,7 @@ private:
 
 /// A simple outline of any number of points, either winding; concave outlines and those with more
 /// than Box2D's 8 vertices are split into convex pieces.
-class PolygonCollider2D : public Collider2D {
+class PolygonCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<PolygonCollider2D>& f) {
     DescribeBase(f);
@@ -60,7 +60,7 @@ private:
 };
 
 /// An open line of two-sided segments.
-class EdgeCollider2D : public Collider2D {
+class EdgeCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<EdgeCollider2D>& f) {
     DescribeBase(f);
@@ -78,7 +78,7 @@ private:
 
 /// A smooth chain (ground outlines): one-sided, solid on the right of its direction, so a ground
 /// runs from right to left and a closed loop (`loop`) runs counter-clockwise.
-class ChainCollider2D : public Collider2D {
+class ChainCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<ChainCollider2D>& f) {
     DescribeBase(f);

@@ -1,9 +1,11 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/joint2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -108,7 +110,7 @@ void PhysicsWorld::OnFixtureGone(b2Fixture* fixture) {
 }
 
 void PhysicsWorld::QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact) {
-  Event e{kind, trigger, a, b, {}, {}};
+  Event e{.kind = kind, .trigger = trigger, .a = a, .b = b};
   if (contact && !trigger) {
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
@@ -116,33 +118,37 @@ void PhysicsWorld::QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId
     // Box2D's normal points from fixture A to B; ours from collider a to b.
     bool flip = physics_detail::ColliderOf(contact->GetFixtureA())->id() != a;
     Vec2 normal = FromB2(wm.normal) * (flip ? -1.0f : 1.0f);
-    for (int i = 0; i < n; ++i) e.points.push_back({FromB2(wm.points[i]), normal, wm.separations[i]});
+    for (int i = 0; i < n; ++i) e.points[i] = {FromB2(wm.points[i]), normal, wm.separations[i]};
+    e.pointCount = n;
     b2Body* ba = contact->GetFixtureA()->GetBody();
     b2Body* bb = contact->GetFixtureB()->GetBody();
     b2Vec2 at = n > 0 ? wm.points[0] : ba->GetWorldCenter();
     Vec2 rel = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
     e.relativeVelocity = flip ? -rel : rel;
   }
-  events_.push_back(std::move(e));
+  events_.push_back(e);
 }
 
 void PhysicsWorld::CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const {
-  b2Body* body = a.body();
-  if (!body) return;
-  for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) {
+  b2Body* ba = a.body();
+  b2Body* bb = b.body();
+  if (!ba) return;
+  // Both bodies list the contacts they share in the same order (Box2D puts a new one first on
+  // both), so walk the one that is not static: a ground touches far more bodies than a body grounds.
+  b2Body* walk = bb && ba->GetType() == b2_staticBody ? bb : ba;
+  // Fixtures carry their collider's id; a and b are live, so equal ids mean these colliders.
+  const uintptr_t ida = physics_detail::PackId(a.id()), idb = physics_detail::PackId(b.id());
+  for (b2ContactEdge* ce = walk->GetContactList(); ce; ce = ce->next) {
     b2Contact* c = ce->contact;
     if (!c->IsTouching()) continue;
-    Collider2D* ca = physics_detail::ColliderOf(c->GetFixtureA());
-    Collider2D* cb = physics_detail::ColliderOf(c->GetFixtureB());
-    if (!((ca == &a && cb == &b) || (ca == &b && cb == &a))) continue;
+    uintptr_t fa = c->GetFixtureA()->GetUserData().pointer, fb = c->GetFixtureB()->GetUserData().pointer;
+    if (!((fa == ida && fb == idb) || (fa == idb && fb == ida))) continue;
     b2WorldManifold wm;
     c->GetWorldManifold(&wm);
-    Vec2 normal = FromB2(wm.normal) * (ca == &a ? 1.0f : -1.0f);
+    Vec2 normal = FromB2(wm.normal) * (fa == ida ? 1.0f : -1.0f);
     for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-      e.points.push_back({FromB2(wm.points[i]), normal, wm.separations[i]});
-    b2Body* ba = a.body();
-    b2Body* bb = b.body();
-    if (ba && bb && !e.points.empty()) {
+      e.points[e.pointCount++] = {FromB2(wm.points[i]), normal, wm.separations[i]};
+    if (bb && e.pointCount > 0) {
       b2Vec2 at = ToB2(e.points[0].point);
       e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
     }
@@ -198,13 +204,13 @@ void PhysicsWorld::Step(float dt) {
 void PhysicsWorld::QueueStays() {
   for (auto& [key, p] : pairs_) {
     if (p.entered) continue;
-    Event e{EventKind::Stay, p.trigger, p.a, p.b, {}, {}};
+    Event e{.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b};
     if (!p.trigger) {
       auto* a = static_cast<Collider2D*>(Object::Resolve(p.a));
       auto* b = static_cast<Collider2D*>(Object::Resolve(p.b));
       if (a && b) CurrentPoints(*a, *b, e);
     }
-    events_.push_back(std::move(e));
+    events_.push_back(e);
   }
 }
 
@@ -258,14 +264,14 @@ void PhysicsWorld::OverlapPass() {
     }
   }
   for (auto& [key, p] : overlaps_)
-    if (!found.count(key)) events_.push_back({EventKind::Exit, p.trigger, p.a, p.b, {}, {}});
+    if (!found.count(key)) events_.push_back({.kind = EventKind::Exit, .trigger = p.trigger, .a = p.a, .b = p.b});
   for (auto& [key, p] : found) {
     auto it = overlaps_.find(key);
     if (it == overlaps_.end()) {
-      events_.push_back({EventKind::Enter, p.trigger, p.a, p.b, {}, {}});
+      events_.push_back({.kind = EventKind::Enter, .trigger = p.trigger, .a = p.a, .b = p.b});
     } else {
       p = it->second;  // keep the pair's original sides
-      events_.push_back({EventKind::Stay, p.trigger, p.a, p.b, {}, {}});
+      events_.push_back({.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b});
     }
   }
   overlaps_ = std::move(found);
@@ -306,12 +312,12 @@ void PhysicsWorld::Dispatch() {
   if (dispatching_) return;
   dispatching_ = true;
   // Events a handler causes (a destroyed fixture's exit, say) wait for the next step's dispatch.
-  std::vector<Event> events = std::move(events_);
-  events_.clear();
-  for (const Event& e : events) {
+  delivering_.swap(events_);
+  for (const Event& e : delivering_) {
     DeliverSide(e, true);
     DeliverSide(e, false);
   }
+  delivering_.clear();
   std::vector<Handle<Joint2D>> broken = std::move(broken_);
   broken_.clear();
   for (auto& h : broken) {
@@ -323,29 +329,51 @@ void PhysicsWorld::Dispatch() {
   dispatching_ = false;
 }
 
+namespace {
+// Our own bodies and colliders (all final) have no contact hooks: calling them would do nothing.
+bool WithoutContactHooks(const Component& c) {
+  const std::type_info& t = typeid(c);
+  return t == typeid(Rigidbody2D) || t == typeid(BoxCollider2D) || t == typeid(CircleCollider2D) ||
+         t == typeid(PolygonCollider2D) || t == typeid(ChainCollider2D) || t == typeid(EdgeCollider2D);
+}
+}  // namespace
+
 void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
   ObjectId selfId = sideA ? e.a : e.b, otherId = sideA ? e.b : e.a;
   auto resolve = [](ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); };
   Collider2D* self = resolve(selfId);
   Collider2D* other = resolve(otherId);
   if (!self || !other) return;
-  std::vector<Handle<Component>> targets;
-  for (auto& c : self->gameObject().components()) targets.emplace_back(c.get());
+  std::vector<Handle<Component>>& targets = targets_;
+  targets.clear();
+  auto add = [&targets](const GameObject& o) {
+    for (auto& c : o.components())
+      if (!WithoutContactHooks(*c)) targets.emplace_back(c.get());
+  };
+  add(self->gameObject());
   if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->gameObject() != &self->gameObject())
-    for (auto& c : rb->gameObject().components()) targets.emplace_back(c.get());
+    add(rb->gameObject());
+  if (targets.empty()) return;
 
-  Collision2D col;
+  Collision2D& col = collision_;
+  col.contacts.clear();
+  col.relativeVelocity = {};
   if (!e.trigger) {
-    col.contacts = e.points;
+    col.contacts.assign(e.points.begin(), e.points.begin() + e.pointCount);
     float sign = sideA ? -1.0f : 1.0f;  // the normal points into this side
     for (auto& p : col.contacts) p.normal = p.normal * sign;
     col.relativeVelocity = sideA ? e.relativeVelocity : -e.relativeVelocity;
   }
+  bool called = false;  // since the last look: a handler may have destroyed either side
   for (auto& h : targets) {
     Component* target = h.get();
-    self = resolve(selfId);
-    other = resolve(otherId);
+    if (called) {
+      self = resolve(selfId);
+      other = resolve(otherId);
+      called = false;
+    }
     if (!target || !self || !other || !target->isActiveAndEnabled()) continue;
+    called = true;
     if (e.trigger) {
       switch (e.kind) {
         case EventKind::Enter: target->OnTriggerEnter2D(*other); break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -82,8 +83,10 @@ private:
     EventKind kind;
     bool trigger;
     ObjectId a, b;
-    std::vector<ContactPoint2D> points;  // normals from a to b
-    Vec2 relativeVelocity;               // b minus a
+    // Held inline: a stay is queued for every touching pair every step.
+    std::array<ContactPoint2D, b2_maxManifoldPoints> points{};  // normals from a to b
+    int pointCount = 0;
+    Vec2 relativeVelocity{};  // b minus a
   };
   struct Pair {
     ObjectId a, b;
@@ -111,6 +114,10 @@ private:
   std::map<PairKey, Pair> pairs_;          // Box2D's contacts
   std::map<PairKey, Pair> overlaps_;       // our own pass
   std::vector<Event> events_;
+  std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
+  // Scratch of DeliverSide, which never runs twice at once (Dispatch does not nest).
+  std::vector<Handle<Component>> targets_;
+  Collision2D collision_;
   std::vector<Handle<Joint2D>> broken_;
   bool dispatching_ = false;
 };

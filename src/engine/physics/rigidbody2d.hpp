@@ -16,8 +16,9 @@ template <> struct EnumNames<RigidbodySleepMode2D> {
 
 /// A body of the scene's physics world. Colliders on this object and on children without a body of
 /// their own belong to it. The body follows transform writes and writes its pose back after each step.
-/// Angles are degrees, angular speeds degrees per second, forces newtons, torques N·m.
-class Rigidbody2D : public Component {
+/// Angles are degrees, angular speeds degrees per second, forces newtons, torques N·m. Final, so
+/// that colliders find theirs by type.
+class Rigidbody2D final : public Component {
 public:
   Rigidbody2D() = default;
   ~Rigidbody2D() override;

@@ -5,7 +5,6 @@
 
 #include "engine/content/resources.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/sprite_atlas.hpp"
@@ -16,8 +15,7 @@ namespace engine {
 void SpriteRenderer::Refresh() {
   if (loaded_ == sprite) return;
   loaded_ = sprite;
-  image_ = -1;
-  step_ = stepBelow_ = 0;
+  quad_.Reset();
   ok_ = false;
   naturalW_ = naturalH_ = 0;
   RenderSystem* rs = RenderSystem::Current();
@@ -62,23 +60,7 @@ Bounds SpriteRenderer::ComputeBounds() {
 void SpriteRenderer::Draw(DrawContext& ctx) {
   Refresh();
   if (!ok_ || fillAmount <= 0) return;
-  Vec2 screen[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 p = ctx.projection.WorldToScreen(corners_[i]);
-    screen[i] = {p.x, p.y};
-  }
-  // Rasterise for the height the whole picture has on screen, not the cropped part.
-  float pixelHeight = Vec2::Distance(screen[0], screen[1]) / std::max(v1_ - v0_, 1e-3f);
-  // While the height stays within the current size step, so does the image.
-  bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
-  bool shrank = pixelHeight <= static_cast<float>(stepBelow_);
-  if (image_ < 0 || grew || shrank) {
-    step_ = SpriteAtlas::SizeStep(pixelHeight);
-    // The step below this one (steps are √2 apart), or none under the smallest.
-    stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
-    image_ = ctx.atlas.Image(sprite, pixelHeight);
-  }
-  ctx.list.Quad(image_, screen, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
+  quad_.Draw(ctx, sprite, corners_, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
 }
 
 std::vector<std::string> SpriteFrames::FramesIn(const std::string& folder, const std::string& prefix) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/picture_quad.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace engine {
@@ -50,8 +51,7 @@ private:
   std::string loaded_;  // sprite the cached values below belong to
   int naturalW_ = 0, naturalH_ = 0;
   bool ok_ = false;
-  int image_ = -1;
-  int step_ = 0, stepBelow_ = 0;  // the size step the image was made for, and the one below it
+  PictureQuad quad_;
   Vec3 corners_[4]{};   // world, top-left, bottom-left, top-right, bottom-right
   float u0_ = 0, v0_ = 0, u1_ = 1, v1_ = 1;
 };

@@ -147,6 +147,36 @@ TEST_F(PhysicsTest, BodiesAndTransformsStayInStep) {
   EXPECT_EQ(Physics2D::OverlapPoint({2, 10}), k->GetComponent<Collider2D>());
 }
 
+TEST_F(PhysicsTest, ARestingPileGoesToSleepWithoutTouchingAgain) {
+  // The write-back lets a transform trail its body by a hair; the colliders must not take that for a
+  // move and rebuild, which would wake the pile and end and begin its contacts over and over.
+  GameObject* ground = GameObject::Create("Ground");
+  std::vector<Vec2> hills;
+  for (int i = 0; i <= 40; ++i) {
+    float x = 10.0f - 0.5f * static_cast<float>(i);
+    hills.push_back({x, 0.05f * x * x + 0.3f * std::sin(1.3f * x)});
+  }
+  ground->AddComponent<ChainCollider2D>()->SetPoints(hills);
+  std::vector<Rigidbody2D*> bodies;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* o = Body(std::to_string(i), {-3.0f + 0.55f * static_cast<float>(i), 3.0f + 0.7f * static_cast<float>(i % 4)}, T::Dynamic);
+    o->transform().SetRotation(static_cast<float>(i * 37));
+    if (i % 3 == 0) Box(o, {0.6f, 0.4f});
+    else if (i % 3 == 1) o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
+    else o->AddComponent<PolygonCollider2D>()->SetPoints({{0.35f, 0}, {-0.2f, 0.3f}, {-0.2f, -0.3f}});
+    o->AddComponent<ContactLog>();
+    bodies.push_back(o->GetComponent<Rigidbody2D>());
+  }
+  Steps(400);
+  TakeLines();
+  Steps(100);
+  std::vector<std::string> notStays;
+  for (auto& l : TakeLines())
+    if (l.find(">CollisionStay>") == std::string::npos) notStays.push_back(l);
+  EXPECT_TRUE(notStays.empty()) << notStays.size() << " lines, first " << notStays.front();
+  for (Rigidbody2D* rb : bodies) EXPECT_TRUE(rb->IsSleeping()) << rb->gameObject().name();
+}
+
 TEST_F(PhysicsTest, ScaleChangeRebuildsFixtures) {
   GameObject* o = Body("O", {0, 0}, T::Static);
   Box(o);

@@ -21,45 +21,14 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/frame.hpp"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-/// A frame read back from the renderer, with the questions tests ask of it.
-class Frame {
-public:
-  explicit Frame(SDL_Surface* s) : s_(s) {}
-  ~Frame() { SDL_FreeSurface(s_); }
-  bool ok() const { return s_ != nullptr; }
-  Rgb At(int x, int y) const {
-    Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s_->pixels) + y * s_->pitch)[x];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-  }
-  /// Centre of the pixels close to a colour, or (-1, -1) when there are none.
-  Vec2 Centroid(Rgb want) const {
-    double sx = 0, sy = 0;
-    int n = 0;
-    for (int y = 0; y < s_->h; ++y)
-      for (int x = 0; x < s_->w; ++x) {
-        Rgb c = At(x, y);
-        if (std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40) {
-          sx += x + 0.5;
-          sy += y + 0.5;
-          ++n;
-        }
-      }
-    if (n == 0) return {-1, -1};
-    return {static_cast<float>(sx / n), static_cast<float>(sy / n)};
-  }
-
-private:
-  SDL_Surface* s_;
-};
+using testing_support::Frame;
+using testing_support::Rgb;
 
 class RenderTest : public testing_support::EngineTest {
 protected:

@@ -1,0 +1,210 @@
+// The cost of one physics step through our layer (bodies and colliders as components: transform
+// sync, freezes, the write-back, our overlap pass, contact queueing and dispatch) beside raw Box2D
+// stepping the same world built straight on b2World. 500 mixed bodies (boxes, circles, polygons)
+// fall onto a 200-vertex chain ground; each side is measured while the bodies fall, while they land
+// and pile up, and once the pile has settled.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/physics2d.hpp"
+#include "engine/physics/physics_system.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/time/time.hpp"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr int kBodies = 500;
+constexpr int kGroundVertices = 200;
+constexpr float kFriction = 0.4f;      // PhysicsMaterial2D's default
+constexpr float kAngularDrag = 0.05f;  // Rigidbody2D's default
+constexpr float kMass = 1.0f;          // Rigidbody2D's default (mass not from density)
+
+enum class Kind { Box, Circle, Polygon };
+
+struct BodySpec {
+  Kind kind;
+  Vec2 at;
+  float degrees;
+  Vec2 size;                  // box
+  float radius;               // circle
+  std::vector<Vec2> points;   // polygon, counter-clockwise, convex, at most 8 vertices
+};
+
+// A valley of gentle hills, written right to left so its solid side faces up.
+std::vector<Vec2> GroundPoints() {
+  std::vector<Vec2> pts;
+  for (int i = 0; i < kGroundVertices; ++i) {
+    float x = 60.0f - 120.0f * static_cast<float>(i) / (kGroundVertices - 1);
+    pts.push_back({x, 0.004f * x * x + 0.5f * std::sin(0.4f * x)});
+  }
+  return pts;
+}
+
+std::vector<BodySpec> Bodies() {
+  std::vector<BodySpec> out;
+  constexpr int kColumns = 25;
+  for (int i = 0; i < kBodies; ++i) {
+    int col = i % kColumns, row = i / kColumns;
+    BodySpec b{};
+    b.kind = static_cast<Kind>(i % 3);
+    b.at = {-36.0f + 3.0f * static_cast<float>(col) + 0.3f * static_cast<float>(row % 3), 18.0f + 2.5f * static_cast<float>(row)};
+    b.degrees = static_cast<float>((i * 37) % 360);
+    float s = 0.6f + 0.1f * static_cast<float>(i % 7);
+    b.size = {s, 0.5f + 0.1f * static_cast<float>(i % 5)};
+    b.radius = 0.5f * s;
+    if (b.kind == Kind::Polygon) {
+      int n = 3 + i % 6;  // triangles to octagons
+      for (int k = 0; k < n; ++k) {
+        float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(n);
+        b.points.push_back({0.5f * s * std::cos(a), 0.5f * s * std::sin(a)});
+      }
+    }
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+// Our layer --------------------------------------------------------------------------------------
+
+class OurWorld {
+public:
+  OurWorld() {
+    engine::Log::SetConsoleOutput(false);
+    engine::EngineConfig config;
+    config.dataDir = std::filesystem::temp_directory_path() / "dinochase-bench";
+    config.installSystems = false;  // physics only: no drawing, audio or input
+    engine_ = std::make_unique<engine::Engine>(config);
+    physics_ = &engine_->AddSystem(std::make_unique<engine::PhysicsSystem>());
+
+    auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::ChainCollider2D>();
+    ground->SetPoints(GroundPoints());
+    for (const BodySpec& spec : Bodies()) {
+      engine::GameObject* o = engine::GameObject::Create("Body");
+      o->transform().SetPosition({spec.at, 0});
+      o->transform().SetRotation(spec.degrees);
+      o->AddComponent<engine::Rigidbody2D>();
+      switch (spec.kind) {
+        case Kind::Box: o->AddComponent<engine::BoxCollider2D>()->SetSize(spec.size); break;
+        case Kind::Circle: o->AddComponent<engine::CircleCollider2D>()->SetRadius(spec.radius); break;
+        case Kind::Polygon: o->AddComponent<engine::PolygonCollider2D>()->SetPoints(spec.points); break;
+      }
+    }
+  }
+  void Step() { physics_->PhysicsStep(engine::Time::fixedDelta); }
+  const b2World& world() const { return engine::SceneManager::Get().active().Extension<engine::PhysicsWorld>().world(); }
+
+private:
+  std::unique_ptr<engine::Engine> engine_;
+  engine::PhysicsSystem* physics_ = nullptr;
+};
+
+// Raw Box2D --------------------------------------------------------------------------------------
+
+b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
+
+class RawWorld {
+public:
+  RawWorld() : world_(B2(engine::Physics2D::gravity())) {
+    std::vector<b2Vec2> v;
+    for (Vec2 p : GroundPoints()) v.push_back(B2(p));
+    int n = static_cast<int>(v.size());
+    b2ChainShape chain;
+    chain.CreateChain(v.data(), n, v[0] + (v[0] - v[1]), v[n - 1] + (v[n - 1] - v[n - 2]));
+    b2BodyDef groundDef;
+    b2FixtureDef groundFixture;
+    groundFixture.shape = &chain;
+    groundFixture.friction = kFriction;
+    world_.CreateBody(&groundDef)->CreateFixture(&groundFixture);
+
+    for (const BodySpec& spec : Bodies()) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position = B2(spec.at);
+      def.angle = spec.degrees * engine::kDegToRad;
+      def.angularDamping = kAngularDrag;
+      b2Body* body = world_.CreateBody(&def);
+      b2FixtureDef fd;
+      fd.friction = kFriction;
+      fd.density = 1.0f;
+      b2PolygonShape polygon;
+      b2CircleShape circle;
+      std::vector<b2Vec2> corners;
+      switch (spec.kind) {
+        case Kind::Box: {
+          Vec2 h = spec.size * 0.5f;
+          corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+          break;
+        }
+        case Kind::Circle: circle.m_radius = spec.radius; break;
+        case Kind::Polygon:
+          for (Vec2 p : spec.points) corners.push_back(B2(p));
+          break;
+      }
+      if (spec.kind == Kind::Circle) {
+        fd.shape = &circle;
+      } else {
+        polygon.Set(corners.data(), static_cast<int>(corners.size()));
+        fd.shape = &polygon;
+      }
+      body->CreateFixture(&fd);
+      // The same mass as a Rigidbody2D of fixed mass: the shape's inertia scaled to that mass.
+      b2MassData md;
+      body->GetMassData(&md);
+      float scale = kMass / md.mass;
+      md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * scale + kMass * b2Dot(md.center, md.center);
+      md.mass = kMass;
+      body->SetMassData(&md);
+    }
+  }
+  void Step() { world_.Step(engine::Time::fixedDelta, 8, 3); }
+  const b2World& world() const { return world_; }
+
+private:
+  b2World world_;
+};
+
+// The states: steps taken before measuring, and steps measured. Falling: all bodies in the air.
+// Landing: the pile forms, most contacts are new. Settled: the pile rests (and mostly sleeps).
+constexpr int kFallingFrom = 10, kLandingFrom = 150, kSettledFrom = 3000;
+constexpr int kMeasured = 50;
+
+template <class World> void StepState(benchmark::State& state) {
+  World world;
+  for (int i = 0; i < state.range(0); ++i) world.Step();
+  for (auto _ : state) world.Step();
+  state.SetItemsProcessed(state.iterations() * kBodies);
+  // What the world looks like at the end, to see that both sides simulate the same.
+  int awake = 0, touching = 0;
+  for (const b2Body* b = world.world().GetBodyList(); b; b = b->GetNext())
+    awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+  for (const b2Contact* c = world.world().GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+  state.counters["awake"] = awake;
+  state.counters["contacts"] = touching;
+}
+
+void BM_PhysicsStepOurLayer(benchmark::State& state) { StepState<OurWorld>(state); }
+void BM_PhysicsStepRawBox2D(benchmark::State& state) { StepState<RawWorld>(state); }
+
+void States(benchmark::internal::Benchmark* b) {
+  b->ArgName("from")->Arg(kFallingFrom)->Arg(kLandingFrom)->Arg(kSettledFrom);
+  b->Iterations(kMeasured)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_PhysicsStepRawBox2D)->Apply(States);
+BENCHMARK(BM_PhysicsStepOurLayer)->Apply(States);
+
+}  // namespace
+
+BENCHMARK_MAIN();

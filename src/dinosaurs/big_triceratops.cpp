@@ -1,0 +1,134 @@
+#include "dinosaurs/big_triceratops.hpp"
+
+#include "core/app.hpp"
+#include "core/mgr_tool.hpp"
+#include "dinosaurs/creature_sounds.hpp"
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
+
+namespace dino {
+
+namespace {
+
+const std::vector<std::string> kPainVoices = {"vo_san8_dizzy01", "vo_san8_dizzy02", "vo_san8_dizzy03"};
+const std::vector<std::string> kWalkSteps = {"xl4_sand_footstep01", "xl4_sand_footstep02", "xl4_sand_footstep03",
+                                             "xl4_sand_footstep04"};
+const std::vector<std::string> kRunSteps = {"xl4_sand_footsteprun01", "xl4_sand_footsteprun02",
+                                            "xl4_sand_footsteprun03", "xl4_sand_footsteprun04"};
+constexpr const char* kYell = "vo_sand_yell";
+constexpr const char* kDizzyLoop = "vo_san8_dizzy_stay";
+
+}  // namespace
+
+void BigTriceratops::Describe(engine::Fields<BigTriceratops>& f) {
+  DescribeSupporter(f);
+  f.Add("idle", &BigTriceratops::idle).Add("walk", &BigTriceratops::walk).Add("run", &BigTriceratops::run);
+  f.Add("gasp", &BigTriceratops::gasp).Add("yell", &BigTriceratops::yell).Add("runbump", &BigTriceratops::runbump);
+  f.Add("dizzy", &BigTriceratops::dizzy).Add("beattacked", &BigTriceratops::beattacked);
+  f.Add("totems", &BigTriceratops::totems);
+}
+
+void BigTriceratops::OnDestroy() {
+  if (auto* s = skeleton.get()) s->RemoveEventHandler(eventHandler_);
+}
+
+void BigTriceratops::OnInit() {
+  SupporterController::OnInit();
+  auto* s = skeleton.get();
+  if (!s || eventHandler_ >= 0) return;
+  engine::Handle<BigTriceratops> self(this);
+  eventHandler_ = s->OnEvent([self](const engine::AnimationEvent& e) {
+    if (BigTriceratops* me = self.get()) me->OnAnimationEvent(e);
+  });
+}
+
+void BigTriceratops::OnAnimationEvent(const engine::AnimationEvent& e) {
+  if (e.name == "walk") PlayShared(PickOne(kWalkSteps));
+  else if (e.name == "run") PlayShared(PickOne(kRunSteps));
+}
+
+void BigTriceratops::EnterPursuit(engine::Vec3 target, float) {
+  engine::AudioSource* voice = PlayShared(kYell);
+  // No clip: the run-in starts at once, as for a silent supporter.
+  SupporterController::EnterPursuit(target, voice ? voice->clipLength() : 0);
+  SetAnimation(run, true);
+}
+
+void BigTriceratops::StopRunning() {
+  SupporterController::StopRunning();
+  SetAnimation(idle, true);
+}
+
+void BigTriceratops::Hop(float duration) {
+  SupporterController::Hop(duration);
+  CancelRecovery();
+  SetAnimation(walk, true);
+  AddAnimation(idle, true, duration);
+}
+
+void BigTriceratops::KnockBack(float distance) {
+  SupporterController::KnockBack(distance);
+  PlayOn(&gameObject(), PickOne(kPainVoices));
+  SetAnimation(beattacked, false);
+  AddAnimation(gasp, true);
+}
+
+void BigTriceratops::Act() {
+  CancelRecovery();
+  recovery_ = StartRoutine(RecoveryRoutine());
+}
+
+engine::Routine BigTriceratops::RecoveryRoutine() {
+  co_await engine::Seconds{3};
+  SetAnimation(idle, true);
+}
+
+void BigTriceratops::CancelRecovery() {
+  if (recovery_) StopRoutine(recovery_);
+  recovery_ = {};
+}
+
+void BigTriceratops::OnEndBattle() {
+  PlayOn(&gameObject(), "vo_san8_victory");
+  SetAnimation(yell, false);
+  AddAnimation(idle, true);
+}
+
+void BigTriceratops::Show() {
+  SupporterController::Show();
+  PlayShared(kYell);
+  SetAnimation(runbump, true);
+  engine::Handle<BigTriceratops> self(this);
+  engine::tweens::Move(&gameObject(), {17.5f, 0, 0}, 2)
+      .SetRelative()
+      .SetEase(engine::Ease::Linear)
+      .SetClock(engine::TweenClock::Fixed)
+      .OnComplete([self] {
+        if (BigTriceratops* me = self.get()) me->CrashIntoTotems();
+      });
+}
+
+void BigTriceratops::CrashIntoTotems() {
+  SetAnimation(dizzy, false);
+  AddAnimation(gasp, true);
+  PlayShared(engine::Random::Range(0, 2) == 0 ? "dizzy01" : "dizzy02");
+  PlayOn(&gameObject(), "sand_dizzy");
+  const engine::Vec3 at = transform().position();
+  for (const auto& handle : totems) {
+    engine::Rigidbody2D* piece = handle.get();
+    if (!piece) continue;
+    piece->SetSimulated(true);
+    engine::Vec3 from = piece->transform().position();
+    piece->AddForce((engine::Vec2{from.x - at.x, from.y - at.y} + engine::Vec2{0, 1}) * 2.5f);
+  }
+  engine::Handle<BigTriceratops> self(this);
+  if (MgrTool* tool = App::GetTool())
+    tool->DelayCall(1.6f, this, [self] {
+      if (BigTriceratops* me = self.get()) PlayOn(&me->gameObject(), kDizzyLoop, 1, 1, true);
+    });
+}
+
+}  // namespace dino

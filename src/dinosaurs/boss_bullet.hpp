@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/content/fields.hpp"
+#include "engine/object/component.hpp"
+#include "engine/object/math.hpp"
+
+namespace dino {
+
+class GameController;
+
+/// The bubble a sea boss spits at the vehicle. It flies along its own right axis; a striking one
+/// that reaches the vehicle reports one strike; it bursts where it strikes something and otherwise
+/// simply ends (its life runs out, it leaves the view, the scene goes).
+class BossBullet : public engine::Component {
+public:
+  float speed = 5;                  ///< units per second
+  float liftTime = 5;               ///< seconds of life
+  std::vector<engine::Vec2> curve;  ///< speed factor over age: (seconds, factor) keys; none: 1
+  engine::TemplateRef baozha;       ///< the burst effect
+
+  bool canStrike = true;
+  float age = 0;
+  engine::Handle<GameController> game;
+
+  static void Describe(engine::Fields<BossBullet>& f) {
+    f.Add("speed", &BossBullet::speed).Add("liftTime", &BossBullet::liftTime).Add("curve", &BossBullet::curve);
+    f.Add("baozha", &BossBullet::baozha);
+  }
+
+  void Start() override;
+  void Update() override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnBecameInvisible() override;
+
+  /// Set by the boss right after creating the bullet.
+  void Arm(bool strikes) { canStrike = strikes; }
+  /// The curve at an age, linear between keys and held beyond them.
+  float SpeedFactor(float at) const;
+  bool burst() const { return burst_; }
+
+private:
+  void BurstAndDestroy();
+  bool burst_ = false;
+};
+
+}  // namespace dino

@@ -1,0 +1,64 @@
+#include "engine/anim/skeleton_renderer.hpp"
+
+#include <algorithm>
+
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/render/draw_list.hpp"
+
+namespace engine {
+
+std::string SkeletonRenderer::AttachmentPicture(std::string_view attachment) {
+  std::string path(attachment);
+  if (path.empty()) return path;
+  std::size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
+  bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return hasExtension ? path : path + ".svg";
+}
+
+void SkeletonRenderer::Refresh(const std::shared_ptr<const SkeletonData>& data) {
+  if (data == rig_.lock() && (data || slots_.empty())) return;
+  rig_ = data;
+  slots_.clear();
+  order_.clear();
+  if (!data) return;
+  slots_.resize(data->slots.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].picture = AttachmentPicture(data->slots[i].attachment);
+}
+
+Bounds SkeletonRenderer::ComputeBounds() {
+  auto* anim = GetComponent<SkeletonAnimation>();
+  Refresh(anim ? anim->sharedData() : nullptr);
+  order_.clear();
+  Vec3 origin = transform().position();
+  Bounds b{origin, origin};
+  if (!anim || slots_.empty()) return b;
+  std::vector<PosedSlot> posed = anim->PosedSlots();
+  bool first = true;
+  for (std::size_t i = 0; i < posed.size() && i < slots_.size(); ++i) {
+    const PosedSlot& p = posed[i];
+    SlotQuad& s = slots_[i];
+    if (s.picture.empty()) continue;
+    float hw = p.size.x * 0.5f, hh = p.size.y * 0.5f;
+    const Vec2 local[4] = {{-hw, hh}, {-hw, -hh}, {hw, hh}, {hw, -hh}};
+    for (int k = 0; k < 4; ++k) {
+      Vec2 w = p.world.Apply(local[k]);
+      s.corners[k] = {w.x, w.y, origin.z};
+    }
+    s.color = p.color;
+    s.drawOrder = p.drawOrder;
+    order_.push_back(&s);
+    if (first) b = Bounds::Around(s.corners, 4);
+    else
+      for (const Vec3& c : s.corners) b.Encapsulate(c);
+    first = false;
+  }
+  std::stable_sort(order_.begin(), order_.end(), [](const SlotQuad* a, const SlotQuad* b) { return a->drawOrder < b->drawOrder; });
+  return b;
+}
+
+void SkeletonRenderer::Draw(DrawContext& ctx) {
+  for (SlotQuad* s : order_) s->quad.Draw(ctx, s->picture, s->corners, 0, 0, 1, 1, ToSDLColor(s->color * material.color));
+}
+
+}  // namespace engine

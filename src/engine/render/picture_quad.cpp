@@ -1,0 +1,33 @@
+#include "engine/render/picture_quad.hpp"
+
+#include <algorithm>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_atlas.hpp"
+
+namespace engine {
+
+void PictureQuad::Draw(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float u0, float v0, float u1,
+                       float v1, SDL_Color color) {
+  Vec2 screen[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec3 p = ctx.projection.WorldToScreen(corners[i]);
+    screen[i] = {p.x, p.y};
+  }
+  // Rasterise for the height the whole picture has on screen, not the cropped part.
+  float pixelHeight = Vec2::Distance(screen[0], screen[1]) / std::max(v1 - v0, 1e-3f);
+  // While the height stays within the current size step, so does the image.
+  bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
+  bool shrank = pixelHeight <= static_cast<float>(stepBelow_);
+  if (image_ < 0 || grew || shrank) {
+    step_ = SpriteAtlas::SizeStep(pixelHeight);
+    // The step below this one (steps are √2 apart), or none under the smallest.
+    stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
+    image_ = ctx.atlas.Image(path, pixelHeight);
+  }
+  ctx.list.Quad(image_, screen, u0, v0, u1, v1, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace dino {
+
+/// The level environment's component types.
+void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r);
+
+}  // namespace dino

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "engine/object/component.hpp"
+#include "level/level_stage.hpp"
+
+namespace dino {
+
+/// The built-in player behind --autoplay. It plays the way a child does and only through the touch
+/// input path: taps through overlays and finish screens, holds a finger ahead of the vehicle while
+/// exploring, and aims at the boss and lets go to fire in the chase and the battle. It prints each
+/// stage change and the result on standard output (the release log is off).
+class Autoplayer : public engine::Component {
+public:
+  void Awake() override;
+  void Update() override;
+
+  /// What it has printed, for tests.
+  const std::string& transcript() const { return transcript_; }
+
+private:
+  void Say(const std::string& line);
+  void Release();
+  void Tap(engine::Vec2 at);
+  void Hold(engine::Vec2 at);
+
+  LevelStage lastStage_ = LevelStage::None;
+  std::string lastScene_;
+  bool held_ = false;
+  engine::Vec2 heldAt_;
+  double nextAction_ = 0;
+  double pressedAt_ = 0;
+  std::string transcript_;
+};
+
+}  // namespace dino

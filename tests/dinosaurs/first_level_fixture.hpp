@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dinosaurs/bahariasaurus.hpp"
+#include "dinosaurs/big_triceratops.hpp"
+#include "dinosaurs/small_triceratops.hpp"
+#include "engine/content/content_reader.hpp"
+#include "engine/log/log.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "level/game_controller.hpp"
+#include "level/level_controller.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace dino_test {
+
+/// The level flow's test scene with the first level's boss, prey and supporter in place of its
+/// stand-ins, played headless up to the vehicle's spawn (stage Title).
+class FirstLevelTest : public testing_support::EngineTest {
+protected:
+  void Open(bool withSupporter = true) {
+    // The scene's vehicle is kinematic: tweens and the boss's pushes move it as they say.
+    eng().scenes().LoadScene("test_level");
+    Frames(1);
+    engine::Log::SetEnabled(true);
+    game = dino::GameController::Find();
+    ASSERT_NE(game, nullptr);
+    level = game->GetLevel();
+    boss = Swap<dino::Bahariasaurus>(level->boss, "Dinosaurs/Bahariasaurus");
+    prey = Swap<dino::SmallTriceratops>(level->prey, "Dinosaurs/SmallTriceratops");
+    boss->battlePos = stand_in_battle_pos;
+    boss->paths = stand_in_paths;
+    prey->pursuitPos = stand_in_pursuit;
+    prey->hidePos = stand_in_hide;
+    // Without, the stand-in stays: a supporter of another class than the boss fights beside.
+    if (withSupporter) supporter = Swap<dino::BigTriceratops>(level->supporter, "Dinosaurs/BigTriceratops");
+    Frames(10);  // the vehicle spawns and the stage becomes Title
+    ASSERT_NE(Vehicle(), nullptr);
+    ASSERT_EQ(game->GetStage(), dino::LevelStage::Title);
+  }
+
+  /// The stand-in's place and settings are kept; the level points at the new creature.
+  template <class T, class Base> T* Swap(engine::Handle<Base>& slot, const std::string& templateName) {
+    Base* old = slot.get();
+    EXPECT_NE(old, nullptr);
+    if constexpr (std::is_same_v<Base, dino::BossController>) {
+      stand_in_battle_pos = old->battlePos;
+      stand_in_paths = old->paths;
+    } else if constexpr (std::is_same_v<Base, dino::PreyController>) {
+      stand_in_pursuit = old->pursuitPos;
+      stand_in_hide = old->hidePos;
+    }
+    engine::GameObject* made = engine::Instantiate(templateName, old->transform().position());
+    EXPECT_NE(made, nullptr) << templateName;
+    T* creature = made ? made->GetComponent<T>() : nullptr;
+    engine::Destroy(&old->gameObject());
+    slot = creature;
+    return creature;
+  }
+
+  engine::GameObject* Vehicle() const { return game->vehicleObject.get(); }
+  float VehicleX() const { return Vehicle()->transform().position().x; }
+  /// Strikes reported to the hub: each one makes the level create its obstacles, which it logs.
+  int Strikes() const {
+    int n = 0;
+    for (const auto& line : log_->lines()) n += line.find("产生障碍") != std::string::npos;
+    return n;
+  }
+  /// Steps until the predicate holds, at most maxFrames; true when it did.
+  template <class Pred> bool StepUntil(Pred pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      Frames(1);
+    }
+    return pred();
+  }
+
+  dino::GameController* game = nullptr;
+  dino::LevelController* level = nullptr;
+  dino::Bahariasaurus* boss = nullptr;
+  dino::SmallTriceratops* prey = nullptr;
+  dino::BigTriceratops* supporter = nullptr;
+  engine::Vec3 stand_in_battle_pos{}, stand_in_pursuit{}, stand_in_hide{};
+  std::vector<engine::Handle<engine::GameObject>> stand_in_paths;
+};
+
+}  // namespace dino_test
