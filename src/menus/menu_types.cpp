@@ -6,7 +6,6 @@
 #include "menus/level_icon.hpp"
 #include "menus/level_select.hpp"
 #include "menus/role.hpp"
-#include "menus/showcase_car.hpp"
 #include "menus/splash_screen.hpp"
 #include "menus/start_title.hpp"
 #include "menus/title_anim.hpp"
@@ -24,7 +23,6 @@ void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelIcon>("LevelIcon");
   r.Register<LevelSelect>("LevelSelect");
   r.Register<Role>("Role");
-  r.Register<ShowcaseCar>("ShowcaseCar");
   r.Register<SplashScreen>("SplashScreen");
   r.Register<StartTitle>("StartTitle");
   r.Register<TitleAnim>("TitleAnim");

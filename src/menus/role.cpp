@@ -96,7 +96,7 @@ void Role::OnStartPressed() {
     level->LoadScene(kNextScene, 1.5f, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
 }
 
-ShowcaseCar* Role::CurrentCar() const {
+CarBody* Role::CurrentCar() const {
   return carIndex >= 0 && carIndex < static_cast<int>(cars.size()) ? cars[carIndex].get() : nullptr;
 }
 
@@ -105,7 +105,7 @@ engine::GameObject* Role::CurrentBoat() const {
 }
 
 engine::Vec3 Role::CarPosition() const {
-  ShowcaseCar* car = CurrentCar();
+  CarBody* car = CurrentCar();
   return car ? car->transform().position() : engine::Vec3{};
 }
 
@@ -129,7 +129,7 @@ void Role::SwitchCamera(int from, int to) {
 }
 
 void Role::StopCar() {
-  ShowcaseCar* car = CurrentCar();
+  CarBody* car = CurrentCar();
   if (!car) return;
   car->SetDrive(false);
   engine::tweens::MoveX(&car->gameObject(), car->transform().position().x + 1, 0.5f).SetEase(engine::Ease::OutQuad);
@@ -140,7 +140,7 @@ void Role::SwapVehicle(bool boat, BoatReady done) {
     Show(CurrentBoat(), false);
     return;
   }
-  if (ShowcaseCar* car = CurrentCar()) car->gameObject().SetActive(false);
+  if (CarBody* car = CurrentCar()) car->gameObject().SetActive(false);
   ShowBoat(std::move(done));
 }
 
@@ -176,7 +176,7 @@ void Role::ShowNextCar() {
 void Role::ShowCar() {
   engine::Vec3 at = BoatPosition();
   int boatTarget = boatIndex < static_cast<int>(boatTargets.size()) ? boatTargets[boatIndex] : -1;
-  if (ShowcaseCar* car = CurrentCar()) {
+  if (CarBody* car = CurrentCar()) {
     car->gameObject().SetActive(true);
     Place(&car->gameObject(), at);
     car->SetDrive(true);
@@ -196,9 +196,9 @@ void Role::CreateCar(engine::Vec3 at, bool placed) {
   int index = carIndex;
   std::string name = "titlecar" + std::to_string(index);
   CreateMenuObject(carP.get(), name, [self, at, placed, index, name](engine::GameObject* obj) {
-    auto* car = obj->GetComponentInChildren<ShowcaseCar>();
+    auto* car = obj->GetComponentInChildren<CarBody>();
     if (!self || !car) {
-      engine::Log::Warning("The title showcase car '" + name + "' has no ShowcaseCar");
+      engine::Log::Warning("The title showcase car '" + name + "' has no CarBody");
       return;
     }
     self->cars.emplace_back(car);

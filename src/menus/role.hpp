@@ -6,7 +6,7 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "menus/showcase_car.hpp"
+#include "vehicles/car_parts.hpp"
 
 namespace dino {
 
@@ -50,11 +50,11 @@ public:
   bool pulseGrowing = false;
   float pulseTimer = 1;
   std::vector<int> carTargets, boatTargets;
-  std::vector<engine::Handle<ShowcaseCar>> cars;
+  std::vector<engine::Handle<CarBody>> cars;
   std::vector<engine::Handle<engine::GameObject>> boats;
   engine::Handle<engine::AudioSource> titleMusic;
 
-  ShowcaseCar* CurrentCar() const;
+  CarBody* CurrentCar() const;
   engine::GameObject* CurrentBoat() const;
 
 private:

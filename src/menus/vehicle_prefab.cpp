@@ -15,7 +15,7 @@ void VehiclePrefab::SeatDriver() {
   // An id that names no driver seats the first one (the level does the same).
   std::string name = "driver" + std::to_string(FinishUI::DriverIndexOf(id.empty() ? kDefaultDriver : id, 4));
   engine::Handle<VehiclePrefab> self(this);
-  CreateMenuObject(driverPos.get(), kDriverFolder + name, [self](engine::GameObject* figure) {
+  CreateMenuObject(driverPos.get(), name, [self](engine::GameObject* figure) {
     if (!self) return;
     self->driver = figure;
     figure->transform().SetLocalScale({0.83f, 0.83f, 0.83f});

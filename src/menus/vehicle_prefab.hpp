@@ -24,8 +24,6 @@ public:
     f.Add("driverPos", &VehiclePrefab::driverPos).Add("body", &VehiclePrefab::body).Add("lockGo", &VehiclePrefab::lockGo);
   }
 
-  /// The seated figures are the menu's own templates: "Menus/" + the driver id.
-  static constexpr const char* kDriverFolder = "Menus/";
   static constexpr const char* kDefaultDriver = "driver1";
 
   using Action = std::function<void()>;

@@ -18,7 +18,9 @@ class Rigidbody2D;
 namespace dino {
 
 class Car;
+class CoralHold;
 class GameController;
+class OctopusHold;
 class Submarine;
 
 /// Turns touches into commands for the player's vehicle. It sits beside GameController with three
@@ -37,6 +39,9 @@ public:
   engine::Handle<engine::FingerMotionDetector> motionDetector;
   engine::Handle<engine::FingerUpDetector> upDetector;
   bool moveMode = false;
+  // The vehicle as its kind, cached on first use.
+  mutable engine::Handle<Submarine> submarine;
+  mutable engine::Handle<Car> car;
 
   static void Describe(engine::Fields<PlayerController>& f) { f.Add("upTime", &PlayerController::upTime); }
 
@@ -50,6 +55,12 @@ public:
 
   void DisableInput();
   void EnableMoveInput();
+  /// The octopus holds the submarine: input off, then taps count toward breaking free.
+  void EnterOctopusGrab(OctopusHold* octopus);
+  /// The coral holds the submarine (input already off): a held finger struggles.
+  void EnterCoralStruggle(CoralHold* coral);
+  /// A move toward the touched screen point, when move mode is on.
+  void MoveTo(engine::Vec3 screenPoint);
   void OnAttacked(bool hit);
   void AddBuff(std::unique_ptr<VehicleBuff> buff);
   void RemoveBuff(VehicleBuff* buff);
@@ -64,8 +75,22 @@ public:
   void Brake();
   void Cheer();
   void Focus();
+  /// Input off, the driver brakes and the vehicle is pushed dx along x over 0.5 s; input stays off.
+  void KnockBack(float dx);
+  void SetDriverAnimation(const std::string& name, bool loop);
+  void AddDriverAnimation(const std::string& name, bool loop, float delay);
+
+  // The creatures' and props' names for the same operations.
+  void StopControl() { DisableInput(); }
+  void StartExploreControl() { EnableMoveInput(); }
+  void FrightenDriver() { Frighten(); }
+  void ReactHit() { Brake(); }
+  void ReactCheer() { Cheer(); }
+  void HoldByOctopus(OctopusHold* octopus) { EnterOctopusGrab(octopus); }
+  void HoldByCoral(CoralHold* coral) { EnterCoralStruggle(coral); }
 
 private:
+  void RegisterHandlers();
   void SetMessages(const std::string* down, const std::string* motion, const std::string* up);
 };
 

@@ -1,29 +1,105 @@
 #include "vehicles/vehicle.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/app.hpp"
+#include "core/mgr_prefab.hpp"
 #include "engine/anim/skeleton_animation.hpp"
+#include "engine/content/content_reader.hpp"
+#include "engine/log/log.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
+#include "level/level_controller.hpp"
+#include "menus/fade_scene.hpp"
+#include "vehicles/bullet.hpp"
+#include "vehicles/driver.hpp"
 #include "vehicles/player_controller.hpp"
 
 namespace dino {
+
+namespace {
+constexpr engine::Color kClear{1, 1, 1, 0};
+constexpr engine::Color kOpaque{1, 1, 1, 1};
+}  // namespace
 
 void Vehicle::Awake() {
   gameController = GameController::Find();
   bodyCollider = GetComponent<engine::Collider2D>();
   body = GetComponent<engine::Rigidbody2D>();
   if (auto* c = bodyCollider.get()) c->SetEnabled(false);
+  GameController* game = gameController.get();
+  LevelController* level = game ? game->GetLevel() : nullptr;
+  if (engine::GameObject* pos = level ? level->battlePos.get() : nullptr) battlePoint = pos->transform().position();
+  buffs.clear();
   rightMaxSpeed = leftMaxSpeed = maxSpeed;
+  LoadDriver();
+  aimDots.clear();
+  for (auto& aim : aims) {
+    engine::SpriteRenderer* dot = aim ? aim->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (dot) dot->color = kClear;  // invisible while still active
+    aimDots.emplace_back(dot);
+  }
+}
+
+void Vehicle::Start() {
+  // The spawn places the vehicle under the start position only after its bodies were made at the
+  // origin, and a body whose own local position did not change keeps its place in the world: put
+  // every body of the vehicle where its transform now is, before the first physics step.
+  for (engine::Rigidbody2D* rb : gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+    engine::Vec3 p = rb->transform().position();
+    rb->SetPosition({p.x, p.y});
+    rb->SetRotation(rb->transform().rotation());
+  }
 }
 
 engine::Rigidbody2D* Vehicle::GetBody() const { return body.get(); }
+Driver* Vehicle::GetDriver() const { return driver.get(); }
 
 void Vehicle::SetController(PlayerController* player) {
   controller = player;
   if (auto* c = bodyCollider.get()) c->SetEnabled(true);
+}
+
+void Vehicle::LoadDriver() {
+  std::string stored = engine::SettingsStore::Global().GetString("DriverID", "");
+  if (!stored.empty()) driverId = stored;
+  MgrPrefab* prefab = App::GetPrefab();
+  if (!prefab) return;
+  engine::Handle<Vehicle> self(this);
+  engine::GameObject* parent = driverPos ? driverPos.get() : &gameObject();
+  prefab->Create(parent, driverId, engine::Vec3{}, [self](engine::GameObject* created) {
+    if (Vehicle* v = self.get()) v->OnDriverLoaded(created);
+  });
+}
+
+void Vehicle::OnDriverLoaded(engine::GameObject* created) {
+  Driver* d = created ? created->GetComponentInChildren<Driver>() : nullptr;
+  if (!d) {
+    engine::Log::Warning("The driver '" + driverId + "' has no Driver");
+    return;
+  }
+  // The driver takes driverPos's size and turn: the placement kept its world scale.
+  created->transform().SetLocalScale({1, 1, 1});
+  created->transform().SetLocalRotation(0);
+  driver = d;
+  driverSkeleton = d->driver;
+  drive = d->drive;
+  idle = d->idle;
+  frighten = d->frighten;
+  focus = d->focus;
+  frown = d->frown;
+  cheer1 = d->cheer1;
+  cheer2 = d->cheer2;
+  brake = d->brake;
+  start = d->start;
+  retreat = d->retreat;
+  FadeScene::FadeIn();
 }
 
 void Vehicle::AddBuff(std::unique_ptr<VehicleBuff> buff) {
@@ -35,17 +111,21 @@ void Vehicle::AddBuff(std::unique_ptr<VehicleBuff> buff) {
 
 void Vehicle::RemoveBuff(VehicleBuff* buff) {
   auto it = std::find_if(buffs.begin(), buffs.end(), [buff](auto& b) { return b.get() == buff; });
-  if (it == buffs.end()) return;
+  if (it == buffs.end()) return;  // already dropped: its kind went back once
   std::unique_ptr<VehicleBuff> held = std::move(*it);  // alive through its OnRemove
   buffs.erase(it);
   held->OnRemove();
 }
 
 void Vehicle::UpdateBuffs(float dt) {
-  std::vector<VehicleBuff*> held;
-  for (auto& b : buffs) held.push_back(b.get());
-  for (VehicleBuff* b : held)
-    if (std::any_of(buffs.begin(), buffs.end(), [b](auto& x) { return x.get() == b; })) b->Tick(dt);
+  // A power-up that expires asks to be removed from inside its Tick: it is only marked there and
+  // dropped after the loop, so the list never changes while it is walked. The player controller
+  // passes the frame time.
+  std::vector<VehicleBuff*> expired;
+  for (auto& b : buffs)
+    if (b->Advance(dt)) expired.push_back(b.get());
+  for (VehicleBuff* b : expired)
+    if (std::any_of(buffs.begin(), buffs.end(), [b](auto& held) { return held.get() == b; })) b->Expire();
 }
 
 void Vehicle::PhysicsStep() {
@@ -75,16 +155,132 @@ engine::Routine Vehicle::FireCooldown() {
   }
 }
 
-void Vehicle::PlayDriver(const std::string& once) {
-  engine::SkeletonAnimation* skeleton = driverSkeleton.get();
-  if (!skeleton || once.empty()) return;
-  skeleton->SetAnimation(0, once, false);
-  if (!idle.empty()) skeleton->AddAnimation(0, idle, true, 0);
+void Vehicle::ShowAimDots(bool show) {
+  if (show && aimShown_) return;
+  aimShown_ = show;
+  int fade = ++aimFades_;
+  engine::Handle<Vehicle> self(this);
+  for (auto& handle : aimDots) {
+    engine::SpriteRenderer* dot = handle.get();
+    if (!dot) continue;
+    engine::tweens::Kill(dot);
+    if (show) dot->gameObject().SetActive(true);
+    engine::Tween t = engine::tweens::Value(
+        dot, [dot] { return dot->color; }, [dot](engine::Color c) { dot->color = c; }, show ? kOpaque : kClear, 0.5f);
+    if (!show) {
+      engine::Handle<engine::GameObject> object(&dot->gameObject());
+      t.OnComplete([self, object, fade] {  // the dot's own hide closure
+        Vehicle* v = self.get();
+        if (v && v->aimFades_ == fade)
+          if (engine::GameObject* o = object.get()) o->SetActive(false);
+      });
+    }
+  }
 }
 
-void Vehicle::PlayFrighten() { PlayDriver(frighten); }
+void Vehicle::SetDriverAnimation(const std::string& name, bool loop) {
+  if (auto* s = driverSkeleton.get(); s && !name.empty()) s->SetAnimation(0, name, loop);
+}
+
+void Vehicle::AddDriverAnimation(const std::string& name, bool loop, float delay) {
+  if (auto* s = driverSkeleton.get(); s && !name.empty()) s->AddAnimation(0, name, loop, delay);
+}
+
+bool Vehicle::DriverPlaying(const std::string& name) const {
+  auto* s = driverSkeleton.get();
+  return s && !name.empty() && s->CurrentAnimationName(0) == name;
+}
+
+bool Vehicle::DriverPlayingPart(const std::string& part) const {
+  auto* s = driverSkeleton.get();
+  return s && !part.empty() && s->CurrentAnimationName(0).find(part) != std::string::npos;
+}
+
+int Vehicle::FireSalvo(bool parabola, float aimX, float aimY) {
+  GameController* game = gameController.get();
+  int made = 0;
+  int wanted = std::min<int>(fireNum, static_cast<int>(muzzle.size()));
+  for (int i = 0; i < wanted; ++i) {
+    engine::GameObject* origin = muzzle[static_cast<std::size_t>(i)].get();
+    if (!origin || bullet.empty()) continue;
+    engine::GameObject* shot = engine::Instantiate(bullet, origin->transform().position(), origin->transform().rotation());
+    Bullet* b = shot ? shot->GetComponent<Bullet>() : nullptr;
+    if (!b) {
+      if (shot) engine::Destroy(shot);
+      continue;
+    }
+    b->ballistic = parabola ? BallisticType::parabola : BallisticType::straight;
+    if (parabola) {
+      b->TargetY = aimY;
+      b->TargetX = i == 0 ? aimX : i == 1 ? aimX + 3 : aimX - 3;
+    }
+    if (isHuge) {
+      b->isHuge = true;
+      shot->transform().SetLocalScale(shot->transform().localScale() * 1.5f);
+    }
+    b->isGuide = isGuide;
+    b->isAnaesthesia = isAnaesthesia;
+    if (game) game->RegisterSpawned(shot);
+    ++made;
+  }
+  if (made == 0) {
+    engine::Log::Warning("No shot could be fired from '" + gameObject().name() + "'");
+    canFire = true;  // nothing will finish, so nothing would give the fire back
+    return 0;
+  }
+  if (game) game->BeginSalvo(made);
+  return made;
+}
+
+engine::Routine Vehicle::LightAimDotsRoutine() {
+  for (auto& handle : aimDots) {
+    if (engine::SpriteRenderer* dot = handle.get()) {
+      dot->gameObject().SetActive(true);
+      engine::tweens::Value(
+          dot, [dot] { return dot->color; }, [dot](engine::Color c) { dot->color = c; }, kOpaque, 0.05f);
+    }
+    co_await engine::Seconds{0.05};
+  }
+  co_await engine::Seconds{0.5};
+}
+
+engine::GameObject* Vehicle::MakeShell(engine::Vec3 at) {
+  engine::GameObject* shell = bullet.empty() ? nullptr : engine::Instantiate(bullet, at, 0);
+  if (shell)
+    if (auto* b = shell->GetComponent<Bullet>()) b->SetEnabled(false);
+  return shell;
+}
+
+void Vehicle::LimitTilt(float maxEuler) {
+  engine::Rigidbody2D* b = body.get();
+  if (!b) return;
+  float z = std::fmod(b->rotation(), 360.0f);
+  if (z < 0) z += 360;
+  if (maxEuler < z && z < 180) b->SetRotation(maxEuler);
+  else if (z >= 180 && z < 360 - maxEuler) b->SetRotation(360 - maxEuler);
+}
+
+void Vehicle::PlayDriver(const std::string& once) {
+  SetDriverAnimation(once, false);
+  AddDriverAnimation(idle, true, 0);
+}
+
+void Vehicle::PlayFrighten() {
+  if (Driver* d = driver.get()) d->PlayFrightenVoice();
+  PlayDriver(frighten);
+}
+
 void Vehicle::PlayBrake() { PlayDriver(brake); }
-void Vehicle::PlayFocus() { PlayDriver(frown); }
-void Vehicle::PlayCheer() { PlayDriver(engine::Random::Range(0, 2) == 0 ? cheer1 : cheer2); }
+
+void Vehicle::PlayFocus() {
+  if (Driver* d = driver.get()) d->PlayFocusVoice();
+  PlayDriver(frown);
+}
+
+void Vehicle::PlayCheer() {
+  int i = engine::Random::Range(0, 2);
+  if (Driver* d = driver.get()) d->PlayCheerVoice(i);
+  PlayDriver(i == 0 ? cheer1 : cheer2);
+}
 
 }  // namespace dino

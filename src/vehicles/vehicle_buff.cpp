@@ -21,9 +21,16 @@ void VehicleBuff::OnRemove() {
 }
 
 void VehicleBuff::Tick(float dt) {
+  if (Advance(dt)) Expire();
+}
+
+bool VehicleBuff::Advance(float dt) {
   elapsed += dt;
-  if (elapsed >= duration)
-    if (PlayerController* p = player.get()) p->RemoveBuff(this);
+  return elapsed >= duration;
+}
+
+void VehicleBuff::Expire() {
+  if (PlayerController* p = player.get()) p->RemoveBuff(this);
 }
 
 std::unique_ptr<VehicleBuff> VehicleBuff::Make(BuffKind kind, float duration, PlayerController* player) {

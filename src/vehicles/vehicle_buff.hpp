@@ -31,6 +31,9 @@ public:
   virtual void OnRemove();
   /// Ages the power-up; at its duration it asks the player to drop it.
   void Tick(float dt);
+  /// Tick's two halves: the ageing (true once the duration is reached) and the request to drop it.
+  bool Advance(float dt);
+  void Expire();
 
   /// The power-up of that kind, lasting duration seconds.
   static std::unique_ptr<VehicleBuff> Make(BuffKind kind, float duration, PlayerController* player);

@@ -107,6 +107,8 @@ TEST_F(LevelFlowTest, TheKthCheckpointRunsTheKthCallbackOnlyForTheVehicle) {
   EXPECT_TRUE(ran.empty());
   // The car drives through; its body and wheel enter together, which is one checkpoint.
   GameObject* car = Vehicle();
+  // Carried by hand: kinematic parts follow the car's transform, simulated wheels would stay behind.
+  for (auto* rb : car->GetComponentsInChildren<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Kinematic);
   for (float x = 0; x <= 100; x += 0.25f) {
     car->transform().SetPosition({x, 1.5f, 0});
     Frames(1);

@@ -83,7 +83,7 @@ TEST_F(TitleScreensTest, TheShowcaseWrapsItsIndicesAndReusesWhatItMade) {
     EXPECT_EQ(role->carIndex, (k + 1) % 6);
     EXPECT_EQ(role->boatIndex, (k + 1) % 4);
     ASSERT_NE(role->CurrentCar(), nullptr);
-    EXPECT_TRUE(role->CurrentCar()->drive());
+    EXPECT_TRUE(role->CurrentCar()->driving);
     seenCars.insert(role->CurrentCar());
   }
   EXPECT_EQ(role->cars.size(), 6u);
@@ -104,7 +104,7 @@ TEST_F(TitleScreensTest, TheFirstCarCrossesTheWaterAsABoatAndComesAshoreAsTheNex
   int frames = 0;
   while (!water->crossing() && frames < 600) Frames(1), ++frames;
   ASSERT_TRUE(water->crossing()) << "the car never reached the water";
-  EXPECT_FALSE(role->cars[0]->drive());  // it stops and coasts
+  EXPECT_FALSE(role->cars[0]->driving);  // it stops and coasts
   Frames(31);
   ASSERT_EQ(role->boats.size(), 1u);
   EXPECT_FALSE(role->cars[0]->gameObject().activeSelf());
@@ -116,7 +116,7 @@ TEST_F(TitleScreensTest, TheFirstCarCrossesTheWaterAsABoatAndComesAshoreAsTheNex
   EXPECT_EQ(role->carIndex, 1);
   EXPECT_EQ(role->boatIndex, 1);
   EXPECT_FALSE(boat->activeSelf());
-  EXPECT_TRUE(role->cars[1]->drive());
+  EXPECT_TRUE(role->cars[1]->driving);
   EXPECT_NEAR(role->cars[1]->transform().position().x, At("WaterMove0/P3")->transform().position().x, 0.5);
   EXPECT_FALSE(water->crossing());
   Frames(60);
