@@ -17,7 +17,7 @@
 namespace {
 
 // The scene a child sees first.
-constexpr const char* kFirstScene = "core_demo";
+constexpr const char* kFirstScene = "splash";
 // Headless with no --frames: stop after ten minutes of game time rather than run for ever.
 constexpr int kHeadlessFrameLimit = 60 * 60 * 10;
 

@@ -19,6 +19,7 @@
 #include "level/level_types.hpp"
 #include "menus/fade_scene.hpp"
 #include "menus/home.hpp"
+#include "menus/menu_types.hpp"
 #include "menus/num_lock_view.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/anim/anim_component_types.hpp"
@@ -50,6 +51,7 @@ void RegisterComponentTypes() {
   RegisterDinosaurComponentTypes(r);
   RegisterEnvironmentComponentTypes(r);
   RegisterLevelComponentTypes(r);
+  RegisterMenuComponentTypes(r);
   RegisterVehicleComponentTypes(r);
   r.Register<App>("App");
   r.Register<Collider2DEvent>("Collider2DEvent");

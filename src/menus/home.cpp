@@ -9,6 +9,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/widget.hpp"
 #include "menus/detection.hpp"
+#include "menus/menu_audio.hpp"
 
 namespace dino {
 namespace {
@@ -66,13 +67,8 @@ void Home::OnClicked() {
     _Event.Invoke();
     return;
   }
-  MgrAudio* audio = App::GetAudio();
-  if (audio) {
-    audio->PlayEffect(SoundNames::button_back, 1);
-    for (const char* music : {SoundNames::bgm_role, SoundNames::amb_menu_loop})
-      if (auto* s = audio->FindSource(music); s && s->isPlaying())
-        engine::tweens::Value(s, [s] { return s->volume; }, [s](float v) { s->volume = v; }, 0.0f, 1.5f);
-  }
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayEffect(SoundNames::button_back, 1);
+  FadeOutMenuSounds({SoundNames::bgm_role, SoundNames::amb_menu_loop});
   if (MgrLevel* level = App::GetLevelManager())
     level->LoadScene(_NextLevel, 1.5f, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
 }
