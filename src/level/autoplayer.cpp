@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "dinosaurs/boss_controller.hpp"
 #include "engine/input/input_system.hpp"
@@ -11,6 +12,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "level/game_controller.hpp"
 
 namespace dino {
@@ -56,17 +58,77 @@ void Autoplayer::Hold(engine::Vec2 at) {
 }
 
 void Autoplayer::Tap(engine::Vec2 at) {
+  // Down now, up on the next frame, as a finger does.
   Release();
-  if (auto* input = engine::InputSystem::Get()) {
-    input->InjectDown(at);
-    input->InjectUp(at);
+  if (auto* input = engine::InputSystem::Get()) input->InjectDown(at);
+  held_ = true;
+  heldAt_ = at;
+  tapUpPending_ = true;
+}
+
+engine::Vec2 Autoplayer::NextMenuTarget() {
+  struct Step {
+    const char* scene;
+    const char* path;
+    bool ui;
+  };
+  // What a child taps on each screen, in order: the first driver and the first vehicle, then play.
+  static const Step kSteps[] = {
+      {"title", "UI/Start", true},
+      {"12_level_select", "Icons/Level1", false},
+      {"13_driver_select", "UI/Drivers/Driver1", true},
+      {"13_driver_select", "UI/Play", true},
+      {"14_car_select", "UI/Icons/Icon1", true},
+      {"14_car_select", "UI/Play", true},
+      {"15_boat_select", "UI/Icons/Icon1", true},
+      {"15_boat_select", "UI/Play", true},
+  };
+  const std::string& scene = engine::SceneManager::Get().active().name();
+  std::vector<const Step*> here;
+  for (const Step& step : kSteps)
+    if (scene == step.scene) here.push_back(&step);
+  if (here.empty()) return ScreenCentre();
+  const Step* step = here[static_cast<std::size_t>(menuStep_++) % here.size()];
+  engine::GameObject* target = engine::Find(step->path);
+  if (!target) return ScreenCentre();
+  if (!step->ui) {
+    engine::Camera* camera = engine::Camera::Main();
+    engine::Vec3 s = camera ? camera->WorldToScreenPoint(target->transform().position()) : engine::Vec3{};
+    float w = static_cast<float>(engine::Platform::screenWidth());
+    if (camera && (s.x < 40 || s.x > w - 40)) {
+      // Off the screen: drag the map towards it first, as a child would, then try again.
+      dragStep_ = s.x < 40 ? 30.0f : -30.0f;
+      dragFramesLeft_ = 14;
+      --menuStep_;
+      return {w * 0.5f - dragStep_ * 7, engine::Platform::screenHeight() * 0.55f};
+    }
+    return OnScreen(target->transform().position());
   }
+  auto* root = target->GetComponentInParent<engine::UIRoot>();
+  if (!root) return ScreenCentre();
+  engine::Vec3 p = target->transform().position() - root->transform().position();
+  return root->UIToScreen({p.x, p.y});
 }
 
 void Autoplayer::Update() {
+  if (dragFramesLeft_ > 0) {
+    if (--dragFramesLeft_ == 0) {
+      Release();
+    } else if (auto* input = engine::InputSystem::Get()) {
+      heldAt_.x += dragStep_;
+      input->InjectMove(heldAt_);
+    }
+    return;
+  }
+  if (tapUpPending_) {
+    tapUpPending_ = false;
+    Release();
+    return;
+  }
   const std::string& scene = engine::SceneManager::Get().active().name();
   if (scene != lastScene_) {
     lastScene_ = scene;
+    menuStep_ = 0;
     held_ = false;  // a new scene knows nothing of the old finger
     Say(fmt::format("autoplay: {:.2f} s: scene '{}'", engine::Time::time, scene));
   }
@@ -74,7 +136,15 @@ void Autoplayer::Update() {
   if (!game) {
     // Menus and finish screens: a tap now and then moves things on.
     if (engine::Time::time >= nextAction_) {
-      Tap(ScreenCentre());
+      engine::Vec2 at = NextMenuTarget();
+      if (dragFramesLeft_ > 0) {
+        Release();
+        if (auto* input = engine::InputSystem::Get()) input->InjectDown(at);
+        held_ = true;
+        heldAt_ = at;
+      } else {
+        Tap(at);
+      }
       nextAction_ = engine::Time::time + 1.5;
     }
     return;

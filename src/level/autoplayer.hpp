@@ -23,6 +23,8 @@ private:
   void Release();
   void Tap(engine::Vec2 at);
   void Hold(engine::Vec2 at);
+  /// On a menu screen: the next thing a child would tap there.
+  engine::Vec2 NextMenuTarget();
 
   LevelStage lastStage_ = LevelStage::None;
   std::string lastScene_;
@@ -30,6 +32,10 @@ private:
   engine::Vec2 heldAt_;
   double nextAction_ = 0;
   double pressedAt_ = 0;
+  bool tapUpPending_ = false;
+  int dragFramesLeft_ = 0;
+  float dragStep_ = 0;
+  int menuStep_ = 0;
   // The car's progress under a held finger: when it stalls (a cut-scene took control and gave it
   // back), the finger lifts and presses again, as a child would.
   float progressX_ = 0;
