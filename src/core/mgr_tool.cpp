@@ -38,18 +38,18 @@ engine::Routine MgrTool::FrameEndRoutine(Action action) {
 void MgrTool::CallAtFrameEnd(Action action) { StartRoutine(FrameEndRoutine(std::move(action))); }
 
 void MgrTool::AddRandomTimer(engine::GameObject* owner, Action action, float min, float max) {
-  RandomTimer t;
-  t.owner = owner;
-  t.action = std::move(action);
-  t.min = min;
-  t.max = max;
-  t.next = engine::Random::Range(min, max);
-  _Timers.push_back(std::move(t));
+  AddTimer(owner, std::move(action), nullptr, min, max);
 }
 
 void MgrTool::AddRandomTimer(engine::GameObject* owner, std::function<void(float)> intervalAction, float min, float max) {
+  AddTimer(owner, nullptr, std::move(intervalAction), min, max);
+}
+
+void MgrTool::AddTimer(engine::GameObject* owner, Action action, std::function<void(float)> intervalAction, float min,
+                       float max) {
   RandomTimer t;
   t.owner = owner;
+  t.action = std::move(action);
   t.intervalAction = std::move(intervalAction);
   t.min = min;
   t.max = max;

@@ -77,6 +77,8 @@ private:
     float seconds;
   };
   engine::Routine FrameEndRoutine(Action action);
+  void AddTimer(engine::GameObject* owner, Action action, std::function<void(float)> intervalAction, float min,
+                float max);
   void Punch(engine::GameObject* object, float delay, bool realTime, std::vector<Step> steps);
   engine::Routine PunchScaleRoutine(engine::Handle<engine::GameObject> target, float delay, bool realTime,
                                     std::vector<Step> steps);
