@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "dinosaurs/boss_controller.hpp"
+#include "core/app.hpp"
+#include "core/mgr_level.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "level/game_controller.hpp"
@@ -110,6 +114,49 @@ engine::Vec2 Autoplayer::NextMenuTarget() {
   return root->UIToScreen({p.x, p.y});
 }
 
+engine::Vec3 Autoplayer::LeadTarget(engine::Vec3 car, engine::Vec3 boss) {
+  // The boss's pace, smoothed over a few frames, as a child sees it run.
+  const float dt = engine::Time::delta;
+  if (bossSeen_ && dt > 0) bossSpeed_ += ((boss.x - lastBossX_) / dt - bossSpeed_) * 0.4f;
+  bossSeen_ = true;
+  lastBossX_ = boss.x;
+  // A shell crosses the ground at about this pace; aim where the two meet, at the body's middle.
+  constexpr float kShellPace = 8;
+  float meetX = boss.x;
+  for (int i = 0; i < 4; ++i) meetX = boss.x + bossSpeed_ * std::max(0.0f, meetX - car.x) / kShellPace;
+  return {meetX, boss.y + 1.5f, boss.z};
+}
+
+void Autoplayer::WatchLevel() {
+  unlockedBefore_.clear();
+  auto& store = engine::SettingsStore::Global();
+  for (int n = 1; n <= kBookSize; ++n) unlockedBefore_.push_back(store.GetInt(fmt::format("Dinosaur{}", n), 0));
+  MgrLevel* levels = App::GetLevelManager();
+  if (!levels || watchingLoads_) return;
+  watchingLoads_ = true;
+  engine::Handle<Autoplayer> self(this);
+  levels->OnLoadStart.Add([self](const std::string& name) {
+    if (Autoplayer* me = self.get()) me->OnLoadStart(name);
+  });
+}
+
+void Autoplayer::OnLoadStart(const std::string& name) {
+  if (lastStage_ != LevelStage::EndBattle || finished_) return;
+  finished_ = true;
+  auto& store = engine::SettingsStore::Global();
+  std::string unlocked;
+  for (int n = 1; n <= kBookSize; ++n) {
+    std::string key = fmt::format("Dinosaur{}", n);
+    int before = static_cast<std::size_t>(n - 1) < unlockedBefore_.size() ? unlockedBefore_[n - 1] : 0;
+    if (store.GetInt(key, 0) == 1 && before != 1) unlocked += (unlocked.empty() ? "" : ", ") + key;
+  }
+  Say(fmt::format("autoplay: stored {}", unlocked.empty() ? "nothing" : unlocked));
+  Say(fmt::format("autoplay: {:.2f} s: requested scene '{}'", engine::Time::time, name));
+  Say("autoplay: level finished");
+  // One level is the whole run: the player stops here.
+  engine::Platform::Quit();
+}
+
 void Autoplayer::Update() {
   if (dragFramesLeft_ > 0) {
     if (--dragFramesLeft_ == 0) {
@@ -151,8 +198,13 @@ void Autoplayer::Update() {
   }
   LevelStage stage = game->GetStage();
   if (stage != lastStage_) {
+    if (lastStage_ == LevelStage::None) WatchLevel();
     lastStage_ = stage;
     Say(fmt::format("autoplay: {:.2f} s: stage {}", engine::Time::time, StageName(stage)));
+    if (stage == LevelStage::EndBattle) {
+      BossController* boss = game->GetBoss();
+      Say(boss && boss->healthPoint <= 0 ? "autoplay: boss defeated" : "autoplay: battle over, boss not beaten");
+    }
   }
   double now = engine::Time::time;
   engine::Vec3 car = game->GetVehiclePosition();
@@ -180,8 +232,16 @@ void Autoplayer::Update() {
     case LevelStage::Pursuit:
     case LevelStage::Battle: {
       BossController* boss = game->GetBoss();
-      engine::Vec2 aim = boss ? OnScreen(boss->transform().position() + engine::Vec3{0, 1.5f, 0}) : ScreenCentre();
-      if (held_ && now - pressedAt_ >= 0.35) {
+      engine::Vec3 meet = boss ? LeadTarget(car, boss->transform().position()) : engine::Vec3{};
+      engine::Vec2 aim = boss ? OnScreen(meet) : ScreenCentre();
+      // In the battle the shot waits for the boss's charge, while it is still well off (close up it
+      // strikes and cannot be hit), or for the boss walking right over the car. A child who has
+      // waited long enough fires anyway.
+      const bool walking = std::fabs(bossSpeed_) > 2;
+      const bool charging = bossSpeed_ < -2 && meet.x - car.x > 9.5f;
+      const bool overCar = walking && boss && std::fabs(boss->transform().position().x - car.x) < 1.5f;
+      const bool chance = stage == LevelStage::Pursuit || charging || overCar;
+      if (held_ && now - pressedAt_ >= 0.35 && (chance || now - pressedAt_ >= 15)) {
         heldAt_ = aim;
         Release();  // let go: fire
         nextAction_ = now + 0.4;

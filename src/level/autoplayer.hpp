@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/object/component.hpp"
 #include "level/level_stage.hpp"
@@ -25,6 +26,11 @@ private:
   void Hold(engine::Vec2 at);
   /// On a menu screen: the next thing a child would tap there.
   engine::Vec2 NextMenuTarget();
+  /// Where to aim so that a shell meets the boss, which is moving.
+  engine::Vec3 LeadTarget(engine::Vec3 car, engine::Vec3 boss);
+  /// A level has begun: note what the book holds and listen for the scene it asks for at the end.
+  void WatchLevel();
+  void OnLoadStart(const std::string& name);
 
   LevelStage lastStage_ = LevelStage::None;
   std::string lastScene_;
@@ -40,6 +46,14 @@ private:
   // back), the finger lifts and presses again, as a child would.
   float progressX_ = 0;
   double progressAt_ = 0;
+  bool bossSeen_ = false;
+  float lastBossX_ = 0;
+  float bossSpeed_ = 0;
+  // The book's keys run "Dinosaur1" up to this.
+  static constexpr int kBookSize = 64;
+  std::vector<int> unlockedBefore_;
+  bool watchingLoads_ = false;
+  bool finished_ = false;
   std::string transcript_;
 };
 
