@@ -248,7 +248,16 @@ void RenderSystem::Render() {
     SDL_RenderPresent(renderer_);
   } else {
     SDL_RenderFlush(renderer_);
+    // Nothing is ever presented headless, and a GL driver keeps every queued draw (and its vertex
+    // data) until something flushes it: without this the memory grows frame by frame.
+    if (backend_ == RenderBackend::Accelerated) FlushGL();
   }
+}
+
+void RenderSystem::FlushGL() {
+  using FlushFn = void (*)();
+  static FlushFn flush = reinterpret_cast<FlushFn>(SDL_GL_GetProcAddress("glFlush"));
+  if (flush) flush();
 }
 
 void RenderSystem::DrawWorld(DrawList& list) {

@@ -62,6 +62,7 @@ private:
   void Destroy();
   bool EnsureFrame();
   void DrawWorld(DrawList& list);
+  static void FlushGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
