@@ -71,10 +71,19 @@ int main(int argc, char** argv) {
   }
 
   std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? kHeadlessFrameLimit : 0;
-  eng.Run(limit);
+  auto* renderer = eng.GetSystem<engine::RenderSystem>();
+  // Headless, nobody sees the frames: they are worked out (what each camera sees) but not painted,
+  // except the last one when it is to be saved.
+  const bool paintAll = !eng.headless();
+  if (renderer && !paintAll) renderer->SetDrawPixels(false);
+  eng.Run(screenshot.empty() || paintAll || limit == 0 ? limit : limit - 1);
   if (!screenshot.empty()) {
-    auto* renderer = eng.GetSystem<engine::RenderSystem>();
-    if (!renderer || !renderer->SaveScreenshot(screenshot)) return 1;
+    if (!renderer) return 1;
+    if (!renderer->drawPixels()) {
+      renderer->SetDrawPixels(true);
+      eng.StepFrames(1);
+    }
+    if (!renderer->SaveScreenshot(screenshot)) return 1;
     engine::Log::Info("Screenshot written to " + screenshot);
   }
   return 0;

@@ -31,7 +31,8 @@ SDL_Texture* DrawList::Bind(int image, float& u0, float& v0, float& du, float& d
     du = static_cast<float>(im.w) / static_cast<float>(pw);
     dv = static_cast<float>(im.h) / static_cast<float>(ph);
   }
-  if (page != page_) {
+  // A picture just packed into the bound page is not on its texture yet: upload before using it.
+  if (page != page_ || (page >= 0 && atlas_.PageDirty(page))) {
     Flush();
     page_ = page;
     texture_ = page >= 0 ? atlas_.PageTexture(renderer_, page) : nullptr;

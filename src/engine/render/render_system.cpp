@@ -231,6 +231,11 @@ bool RenderSystem::EnsureFrame() {
 }
 
 void RenderSystem::Render() {
+  if (!drawPixels_) {
+    UpdateVisibility();
+    drawnFrame_ = false;
+    return;
+  }
   if (!renderer_ || !EnsureFrame()) return;
   if (target_) SDL_SetRenderTarget(renderer_, target_);
   DrawList& list = *list_;
@@ -260,17 +265,32 @@ void RenderSystem::FlushGL() {
   if (flush) flush();
 }
 
-void RenderSystem::DrawWorld(DrawList& list) {
+std::vector<Renderer*> RenderSystem::CollectWithBounds() {
   std::vector<Renderer*> renderers = Renderer::Collect();
-  std::vector<Camera*> cameras = Camera::AllEnabled();
-  SDL_Color bg = ToSDLColor(cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
-  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-  SDL_RenderClear(renderer_);
-
   for (Renderer* r : renderers) {
     r->bounds_ = r->ComputeBounds();
     r->haveBounds_ = true;
   }
+  return renderers;
+}
+
+void RenderSystem::UpdateVisibility() {
+  std::vector<Renderer*> renderers = CollectWithBounds();
+  std::vector<char> seen(renderers.size(), 0);
+  for (Camera* cam : Camera::AllEnabled()) {
+    Projection proj = cam->projection();
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+      if (!seen[i] && InView(proj, renderers[i]->bounds_)) seen[i] = 1;
+  }
+  for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->SetVisible(seen[i] != 0);
+}
+
+void RenderSystem::DrawWorld(DrawList& list) {
+  std::vector<Renderer*> renderers = CollectWithBounds();
+  std::vector<Camera*> cameras = Camera::AllEnabled();
+  SDL_Color bg = ToSDLColor(cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
   std::vector<char> seen(renderers.size(), 0);
   std::vector<Item> items;
   items.reserve(renderers.size());

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/object/event.hpp"
 #include "engine/scene/engine.hpp"
@@ -14,6 +15,7 @@ namespace engine {
 
 class DrawList;
 class SpriteAtlas;
+class Renderer;
 struct Material;
 
 /// How frames are drawn. Accelerated: an OpenGL SDL renderer (in the window, or headless on SDL's
@@ -23,7 +25,8 @@ enum class RenderBackend { None, Accelerated, Software };
 
 /// The engine's rendering: draws every camera's view of the world each frame into a frame of the
 /// platform's screen size, then (in a window) shows it. Headless it draws just the same, so a
-/// screenshot of any frame is possible; what is drawn depends only on game time.
+/// screenshot of any frame is possible (what is drawn depends only on game time), unless painting is
+/// switched off for a run nobody watches.
 class RenderSystem final : public EngineSystem {
 public:
   explicit RenderSystem(Engine& engine);
@@ -39,6 +42,10 @@ public:
   const char* backendName() const;
 
   void Render() override;
+  /// Off: frames still find what each camera sees (visibility events keep coming) but put no pixels
+  /// anywhere. For headless runs no one looks at; turn it on again before the frame to capture.
+  void SetDrawPixels(bool on) { drawPixels_ = on; }
+  bool drawPixels() const { return drawPixels_; }
   /// Writes the last drawn frame as PNG; false (logged) when there is none or the file cannot be made.
   bool SaveScreenshot(const std::filesystem::path& file);
   /// The last drawn frame's pixels as an ARGB8888 surface the caller frees; nullptr when none.
@@ -62,6 +69,9 @@ private:
   void Destroy();
   bool EnsureFrame();
   void DrawWorld(DrawList& list);
+  /// The pixel-less frame: bounds and visibility only.
+  void UpdateVisibility();
+  static std::vector<Renderer*> CollectWithBounds();
   static void FlushGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
@@ -78,6 +88,7 @@ private:
   int dotImage_ = -1;
   int lastCalls_ = 0;
   bool drawnFrame_ = false;
+  bool drawPixels_ = true;
 };
 
 }  // namespace engine

@@ -45,6 +45,8 @@ public:
   /// The page's texture on this renderer, uploaded where the page changed since.
   SDL_Texture* PageTexture(SDL_Renderer* renderer, int page);
   void PageSize(int page, int& width, int& height) const;
+  /// The page has pictures its texture does not show yet.
+  bool PageDirty(int page) const { return pages_[static_cast<std::size_t>(page)].dirty; }
   void DropTextures();
   int pageCount() const { return static_cast<int>(pages_.size()); }
 

@@ -137,6 +137,34 @@ TEST_P(MarkerTest, MarkersAtThreeDepthsLandWhereTheProjectionSays) {
   }
 }
 
+// Pictures rasterised during a frame join a page the frame is already drawing from; they must show
+// in that very frame (a headless run paints only the frame it saves).
+TEST_P(MarkerTest, PicturesNewInAFrameShowInThatFrame) {
+  rs().UseBackend(GetParam());
+  ASSERT_NE(rs().backend(), RenderBackend::None);
+  Camera* cam = MakeCamera({0, 0, -10}, 60);
+  Projection p = cam->projection();
+  const float ppu = p.PixelsPerUnit(10);
+  struct Shown {
+    Vec3 at;
+    float pixels;  // different sizes: different rasterisations
+    Rgb rgb;
+  };
+  const Shown shown[] = {{{-3, 0, 0}, 16, {255, 0, 0}}, {{0, 0, 0}, 48, {0, 255, 0}}, {{3, 0, 0}, 96, {0, 0, 255}}};
+  for (const Shown& s : shown) {
+    auto* sr = MakeSprite("s", s.at, {s.pixels / ppu, s.pixels / ppu}, {s.rgb.r / 255.0f, s.rgb.g / 255.0f, s.rgb.b / 255.0f, 1});
+    sr->transform().SetRotation(30);  // turned: drawn as geometry on both paths
+  }
+  Frame f = Draw();
+  ASSERT_TRUE(f.ok());
+  for (const Shown& s : shown) {
+    Vec3 c = p.WorldToScreen(s.at);
+    Rgb got = f.At(static_cast<int>(c.x), static_cast<int>(c.y));
+    EXPECT_TRUE(got.r == s.rgb.r && got.g == s.rgb.g && got.b == s.rgb.b)
+        << s.pixels << " px picture: " << int(got.r) << "," << int(got.g) << "," << int(got.b);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MarkerTest, ::testing::Values(RenderBackend::Software, RenderBackend::Accelerated),
                          [](const auto& info) {
                            return std::string(info.param == RenderBackend::Software ? "Software" : "Accelerated");
@@ -288,7 +316,11 @@ public:
   void OnBecameInvisible() override { heard.push_back("invisible"); }
 };
 
-TEST_F(RenderTest, VisibilityEventsAsTheCameraMovesPast) {
+class PaintedOrNot : public RenderTest, public ::testing::WithParamInterface<bool> {};
+
+// The same with pixels painted and without (headless runs nobody watches): game logic hangs on these.
+TEST_P(PaintedOrNot, VisibilityEventsAsTheCameraMovesPast) {
+  rs().SetDrawPixels(GetParam());
   Camera* cam = MakeCamera({-30, 0, -10});
   auto* sr = MakeSprite("rock", {0, 0, 0}, {1, 1}, {1, 1, 1, 1});
   auto* log = sr->gameObject().AddComponent<VisibilityLog>();
@@ -314,7 +346,14 @@ TEST_F(RenderTest, VisibilityEventsAsTheCameraMovesPast) {
   Frames(1);
   EXPECT_FALSE(sr->isVisible());
   EXPECT_EQ(log->heard, (std::vector<std::string>{"visible", "invisible", "visible", "invisible"}));
+  // Without pixels there is no frame to save, and saying so is not a success.
+  if (!GetParam()) {
+    EXPECT_FALSE(rs().SaveScreenshot(testing_support::TempDir().path() / "none.png"));
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pixels, PaintedOrNot, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Painted" : "Unpainted"); });
 
 TEST_F(RenderTest, ParticlesEmitAtTheirRateFallAndEndAfterStop) {
   MakeCamera({0, 0, -10});

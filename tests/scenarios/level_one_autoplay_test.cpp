@@ -1,0 +1,69 @@
+// Level one as the game itself plays it headless: the real binary, the autoplayer on the touch path,
+// from the overlay to the finish screen.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "engine/store/settings_store.hpp"
+#include "support/engine_fixture.hpp"
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out;
+};
+
+GameRun Play(const std::string& args) {
+  GameRun run;
+  std::string command = fmt::format("'{}' {} 2>/dev/null", DC_DINOCHASE_EXE, args);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+  int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+class LevelOneAutoplay : public testing::TestWithParam<int> {};
+
+TEST_P(LevelOneAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
+  testing_support::TempDir data;
+  // Game time, not wall time: the level takes about three minutes, so this is a generous cap.
+  GameRun run = Play(fmt::format("--headless --scene level1 --autoplay --seed {} --frames 30000 --data-dir '{}'", GetParam(),
+                             data.path().string()));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+
+  // Every stage, in the order the level goes through them.
+  const std::vector<std::string> stages = {"Title",   "OnStage",     "Exploration", "EnterPursuit",
+                                           "Pursuit", "EnterBattle", "Battle",      "EndBattle"};
+  std::size_t at = 0;
+  for (const std::string& stage : stages) {
+    std::size_t found = run.out.find(": stage " + stage + "\n", at);
+    ASSERT_NE(found, std::string::npos) << "no stage " << stage << " after the ones before it:\n" << run.out;
+    at = found;
+  }
+  EXPECT_NE(run.out.find("autoplay: boss defeated\n", at), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("autoplay: stored Dinosaur1, Dinosaur2\n", at), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("requested scene '12_level_select'\n", at), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("autoplay: level finished\n", at), std::string::npos) << run.out;
+
+  // And the book's keys are in the saved file, not only in what was printed.
+  engine::SettingsStore saved;
+  ASSERT_TRUE(saved.Open(data.path() / "settings.db"));
+  EXPECT_EQ(saved.GetInt("Dinosaur1"), 1);
+  EXPECT_EQ(saved.GetInt("Dinosaur2"), 1);
+  EXPECT_FALSE(saved.HasKey("Dinosaur3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneAutoplay, testing::Values(1, 2, 3),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param); });
+
+}  // namespace
