@@ -117,6 +117,7 @@ void RenderSystem::Destroy() {
   if (surface_) SDL_FreeSurface(surface_);
   if (ownWindow_) SDL_DestroyWindow(ownWindow_);
   target_ = nullptr;
+  glFlush_ = nullptr;
   renderer_ = nullptr;
   surface_ = nullptr;
   ownWindow_ = nullptr;
@@ -176,6 +177,8 @@ bool RenderSystem::CreateAccelerated() {
     return false;
   }
   PinLoadedLibraries();
+  // Looked up for this context: a pointer from an earlier one may point into a library since unloaded.
+  glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
   return true;
 }
 
@@ -260,9 +263,7 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::FlushGL() {
-  using FlushFn = void (*)();
-  static FlushFn flush = reinterpret_cast<FlushFn>(SDL_GL_GetProcAddress("glFlush"));
-  if (flush) flush();
+  if (glFlush_) glFlush_();
 }
 
 std::vector<Renderer*> RenderSystem::CollectWithBounds() {

@@ -72,7 +72,7 @@ private:
   /// The pixel-less frame: bounds and visibility only.
   void UpdateVisibility();
   static std::vector<Renderer*> CollectWithBounds();
-  static void FlushGL();
+  void FlushGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
@@ -89,6 +89,7 @@ private:
   int lastCalls_ = 0;
   bool drawnFrame_ = false;
   bool drawPixels_ = true;
+  void (*glFlush_)() = nullptr;  // accelerated: the context's glFlush
 };
 
 }  // namespace engine

@@ -1,0 +1,151 @@
+// One frame of level one in the battle, as the autoplayer plays it: the simulation alone (the frame
+// worked out, nothing painted, as headless runs do), then painted at 1280x720 on the headless
+// accelerated path and on the software fallback. Each benchmark boots the level afresh and plays it
+// unpainted up to ten seconds into the battle, so all three measure the same stretch of play; each
+// painted frame ends with a one-pixel read, so the GPU's work is inside the measured time.
+// Last, the peak memory of a whole headless run of the game itself, from its start to the finish.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <SDL.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "core/component_types.hpp"
+#include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/scene/engine.hpp"
+#include "level/autoplayer.hpp"
+#include "level/game_controller.hpp"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kIntoBattleFrames = 600;  // ten seconds: the boss charges, strikes, is shot at
+
+struct Session {
+  std::filesystem::path dataDir;
+  std::unique_ptr<Engine> engine;
+  RenderSystem* render = nullptr;
+
+  ~Session() {
+    engine.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+  }
+};
+
+// Level one, played unpainted up to the battle and some way into it; nullptr when it never got there.
+std::unique_ptr<Session> BootIntoBattle() {
+  auto s = std::make_unique<Session>();
+  s->dataDir = std::filesystem::temp_directory_path() / fmt::format("dinochase-level-bench-{}", std::random_device{}());
+  std::filesystem::create_directories(s->dataDir);
+  EngineConfig config;
+  config.headless = true;
+  config.width = 1280;
+  config.height = 720;
+  config.seed = 1;
+  config.dataDir = s->dataDir;
+  s->engine = std::make_unique<Engine>(config);
+  dino::RegisterComponentTypes();
+  Log::SetConsoleOutput(false);
+  if (!s->engine->LoadFirstScene("level1")) return nullptr;
+  GameObject* player = GameObject::Create("Autoplayer");
+  DontDestroyOnLoad(player);
+  player->AddComponent<dino::Autoplayer>();
+  s->render = s->engine->GetSystem<RenderSystem>();
+  if (!s->render) return nullptr;
+  s->render->SetDrawPixels(false);
+  std::fflush(stdout);
+  // The autoplayer reports on standard output; the benchmark's own report goes there too.
+  for (int i = 0; i < 60 * 200; ++i) {
+    s->engine->StepFrames(1);
+    dino::GameController* game = dino::GameController::Find();
+    if (game && game->GetStage() == dino::LevelStage::Battle) {
+      s->engine->StepFrames(kIntoBattleFrames);
+      return s;
+    }
+  }
+  return nullptr;
+}
+
+void Sync(SDL_Renderer* r) {
+  Uint32 pixel = 0;
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+}
+
+enum Painting { kNone = 0, kAccelerated = 1, kSoftware = 2 };
+
+void BM_LevelOneBattleFrame(benchmark::State& state) {
+  const auto painting = static_cast<Painting>(state.range(0));
+  std::unique_ptr<Session> s = BootIntoBattle();
+  if (!s) {
+    state.SkipWithError("level one did not reach the battle");
+    return;
+  }
+  if (painting != kNone) {
+    s->render->UseBackend(painting == kAccelerated ? RenderBackend::Accelerated : RenderBackend::Software);
+    s->render->SetDrawPixels(true);
+    s->engine->StepFrames(2);  // the pictures this view needs are rasterised before timing starts
+  }
+  state.SetLabel(painting == kNone ? "simulation only" : s->render->backendName());
+  for (auto _ : state) {
+    s->engine->StepFrames(1);
+    if (painting != kNone) Sync(s->render->sdlRenderer());
+  }
+  dino::GameController* game = dino::GameController::Find();
+  if (!game || game->GetStage() != dino::LevelStage::Battle) state.SkipWithError("the battle ended while measuring");
+}
+
+// The game's own binary, the scenario's command line: its peak resident memory, read from the kernel.
+void BM_WholeRunPeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    std::filesystem::path data =
+        std::filesystem::temp_directory_path() / fmt::format("dinochase-run-bench-{}", std::random_device{}());
+    std::filesystem::create_directories(data);
+    pid_t child = fork();
+    if (child == 0) {
+      int quiet = std::freopen("/dev/null", "w", stdout) ? 0 : 1;
+      (void)quiet;
+      execl(DC_DINOCHASE_EXE, DC_DINOCHASE_EXE, "--headless", "--scene", "level1", "--autoplay", "--seed", "1",
+            "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game's run failed");
+      return;
+    }
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  }
+}
+
+// Five samples of 240 frames (four seconds of play) each: twenty seconds, well inside the battle.
+BENCHMARK(BM_LevelOneBattleFrame)
+    ->Arg(kNone)
+    ->Arg(kAccelerated)
+    ->Arg(kSoftware)
+    ->Iterations(240)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_WholeRunPeakMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
