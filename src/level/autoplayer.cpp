@@ -147,7 +147,8 @@ void Autoplayer::OnLoadStart(const std::string& name) {
   std::string unlocked;
   for (int n = 1; n <= kBookSize; ++n) {
     std::string key = fmt::format("Dinosaur{}", n);
-    int before = static_cast<std::size_t>(n - 1) < unlockedBefore_.size() ? unlockedBefore_[n - 1] : 0;
+    const auto i = static_cast<std::size_t>(n - 1);
+    int before = i < unlockedBefore_.size() ? unlockedBefore_[i] : 0;
     if (store.GetInt(key, 0) == 1 && before != 1) unlocked += (unlocked.empty() ? "" : ", ") + key;
   }
   Say(fmt::format("autoplay: stored {}", unlocked.empty() ? "nothing" : unlocked));
