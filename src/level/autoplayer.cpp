@@ -144,14 +144,18 @@ void Autoplayer::OnLoadStart(const std::string& name) {
   if (lastStage_ != LevelStage::EndBattle || finished_) return;
   finished_ = true;
   auto& store = engine::SettingsStore::Global();
-  std::string unlocked;
+  // What this level added to the book, and all the book holds (a replay adds nothing new).
+  std::string unlocked, held;
   for (int n = 1; n <= kBookSize; ++n) {
     std::string key = fmt::format("Dinosaur{}", n);
     const auto i = static_cast<std::size_t>(n - 1);
     int before = i < unlockedBefore_.size() ? unlockedBefore_[i] : 0;
-    if (store.GetInt(key, 0) == 1 && before != 1) unlocked += (unlocked.empty() ? "" : ", ") + key;
+    if (store.GetInt(key, 0) != 1) continue;
+    held += (held.empty() ? "" : ", ") + key;
+    if (before != 1) unlocked += (unlocked.empty() ? "" : ", ") + key;
   }
-  Say(fmt::format("autoplay: stored {}", unlocked.empty() ? "nothing" : unlocked));
+  Say(fmt::format("autoplay: stored {}", unlocked.empty() ? "nothing new" : unlocked));
+  Say(fmt::format("autoplay: the book holds {}", held.empty() ? "nothing" : held));
   Say(fmt::format("autoplay: {:.2f} s: requested scene '{}'", engine::Time::time, name));
   Say("autoplay: level finished");
   // One level is the whole run: the player stops here.
