@@ -65,8 +65,6 @@ std::unique_ptr<Session> BootIntoBattle() {
   s->render = s->engine->GetSystem<RenderSystem>();
   if (!s->render) return nullptr;
   s->render->SetDrawPixels(false);
-  std::fflush(stdout);
-  // The autoplayer reports on standard output; the benchmark's own report goes there too.
   for (int i = 0; i < 60 * 200; ++i) {
     s->engine->StepFrames(1);
     dino::GameController* game = dino::GameController::Find();
@@ -115,8 +113,7 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
     std::filesystem::create_directories(data);
     pid_t child = fork();
     if (child == 0) {
-      int quiet = std::freopen("/dev/null", "w", stdout) ? 0 : 1;
-      (void)quiet;
+      if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
       execl(DC_DINOCHASE_EXE, DC_DINOCHASE_EXE, "--headless", "--scene", "level1", "--autoplay", "--seed", "1",
             "--data-dir", data.c_str(), static_cast<char*>(nullptr));
       _exit(127);

@@ -17,7 +17,9 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
+#include "level/level_controller.hpp"
 
 namespace dino {
 namespace {
@@ -127,10 +129,21 @@ engine::Vec3 Autoplayer::LeadTarget(engine::Vec3 car, engine::Vec3 boss) {
   return {meetX, boss.y + 1.5f, boss.z};
 }
 
+std::vector<std::string> Autoplayer::LevelUnlockKeys() {
+  GameController* game = GameController::Find();
+  LevelController* level = game ? game->GetLevel() : nullptr;
+  FinishUI* finish = level ? level->finish.get() : nullptr;
+  std::vector<std::string> keys;
+  if (finish)
+    for (int n : finish->unlockDinasour) keys.push_back(finish->unlockKeyPrefix + std::to_string(n));
+  return keys;
+}
+
 void Autoplayer::WatchLevel() {
-  unlockedBefore_.clear();
-  auto& store = engine::SettingsStore::Global();
-  for (int n = 1; n <= kBookSize; ++n) unlockedBefore_.push_back(store.GetInt(fmt::format("Dinosaur{}", n), 0));
+  // What the book held of this level's dinosaurs before it was played.
+  alreadyHeld_ = true;
+  for (const std::string& key : LevelUnlockKeys())
+    alreadyHeld_ = alreadyHeld_ && engine::SettingsStore::Global().GetInt(key, 0) == 1;
   MgrLevel* levels = App::GetLevelManager();
   if (!levels || watchingLoads_) return;
   watchingLoads_ = true;
@@ -143,19 +156,11 @@ void Autoplayer::WatchLevel() {
 void Autoplayer::OnLoadStart(const std::string& name) {
   if (lastStage_ != LevelStage::EndBattle || finished_) return;
   finished_ = true;
-  auto& store = engine::SettingsStore::Global();
-  // What this level added to the book, and all the book holds (a replay adds nothing new).
-  std::string unlocked, held;
-  for (int n = 1; n <= kBookSize; ++n) {
-    std::string key = fmt::format("Dinosaur{}", n);
-    const auto i = static_cast<std::size_t>(n - 1);
-    int before = i < unlockedBefore_.size() ? unlockedBefore_[i] : 0;
-    if (store.GetInt(key, 0) != 1) continue;
-    held += (held.empty() ? "" : ", ") + key;
-    if (before != 1) unlocked += (unlocked.empty() ? "" : ", ") + key;
-  }
-  Say(fmt::format("autoplay: stored {}", unlocked.empty() ? "nothing new" : unlocked));
-  Say(fmt::format("autoplay: the book holds {}", held.empty() ? "nothing" : held));
+  std::string stored;
+  for (const std::string& key : LevelUnlockKeys())
+    if (engine::SettingsStore::Global().GetInt(key, 0) == 1) stored += (stored.empty() ? "" : ", ") + key;
+  Say(fmt::format("autoplay: stored {}{}", stored.empty() ? "nothing" : stored,
+                  !stored.empty() && alreadyHeld_ ? " (already in the book)" : ""));
   Say(fmt::format("autoplay: {:.2f} s: requested scene '{}'", engine::Time::time, name));
   Say("autoplay: level finished");
   // One level is the whole run: the player stops here.

@@ -30,6 +30,8 @@ private:
   engine::Vec3 LeadTarget(engine::Vec3 car, engine::Vec3 boss);
   /// A level has begun: note what the book holds and listen for the scene it asks for at the end.
   void WatchLevel();
+  /// The keys the level's finish screen stores ("Dinosaur1", ...).
+  static std::vector<std::string> LevelUnlockKeys();
   void OnLoadStart(const std::string& name);
 
   LevelStage lastStage_ = LevelStage::None;
@@ -49,9 +51,7 @@ private:
   bool bossSeen_ = false;
   float lastBossX_ = 0;
   float bossSpeed_ = 0;
-  // The book's keys run "Dinosaur1" up to this.
-  static constexpr int kBookSize = 64;
-  std::vector<int> unlockedBefore_;
+  bool alreadyHeld_ = false;  // the level's dinosaurs were in the book before it was played
   bool watchingLoads_ = false;
   bool finished_ = false;
   std::string transcript_;

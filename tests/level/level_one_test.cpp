@@ -5,14 +5,13 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/input/input_system.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_one.hpp"
-#include "support/engine_fixture.hpp"
+#include "support/menu_fixture.hpp"
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "vehicles/car.hpp"
@@ -23,13 +22,12 @@ using namespace dino;
 
 namespace {
 
-class LevelOneTest : public testing_support::EngineTest {
+class LevelOneTest : public testing_support::MenuTest {
 protected:
-  void Open() {
+  void OpenLevel() {
     // Nobody looks at these frames: visibility is still worked out, nothing is painted.
     eng().GetSystem<RenderSystem>()->SetDrawPixels(false);
-    eng().scenes().LoadScene("level1");
-    Frames(1);
+    Open("level1");
     game = GameController::Find();
     ASSERT_NE(game, nullptr);
     level = dynamic_cast<LevelOne*>(game->GetLevel());
@@ -52,18 +50,12 @@ protected:
     return RunUntil([&] { return InControl(); }, maxFrames);
   }
   void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-  void Tap() {
-    InputSystem::Get()->InjectDown({640, 360});
-    Frames(1);
-    InputSystem::Get()->InjectUp({640, 360});
-    Frames(1);
-  }
   // From the overlay through the door-and-lift start: the time Exploration began.
   double PlayToExploration() {
-    Open();
+    OpenLevel();
     if (RunUntilStage(LevelStage::Title, 60) < 0) return -1;
     RunFor(2);
-    Tap();
+    Tap({640, 360});
     return RunUntilStage(LevelStage::Exploration, 20 * 60);
   }
   GameController* game = nullptr;
@@ -71,7 +63,7 @@ protected:
 };
 
 TEST_F(LevelOneTest, OpeningWalksTheBossInWhileATapRaisesTheCarIntoExploration) {
-  Open();
+  OpenLevel();
   double title = RunUntilStage(LevelStage::Title, 60);
   ASSERT_GE(title, 0);
   Bahariasaurus* boss = level->GetBahariasaurus();
@@ -91,7 +83,7 @@ TEST_F(LevelOneTest, OpeningWalksTheBossInWhileATapRaisesTheCarIntoExploration) 
   EXPECT_NEAR(boss->transform().position().x, start.x, 0.01f) << "the boss yells first";
   // A tap two seconds in closes the overlay while the boss is still to walk in: both run at once.
   RunFor(0.1);
-  Tap();
+  Tap({640, 360});
   double onStage = RunUntilStage(LevelStage::OnStage, 3 * 60);
   ASSERT_GE(onStage, 0);
   auto at = [&](double fromTitle) { RunFor(fromTitle - (Time::time - title)); };
