@@ -117,7 +117,7 @@ void RenderSystem::Destroy() {
   if (surface_) SDL_FreeSurface(surface_);
   if (ownWindow_) SDL_DestroyWindow(ownWindow_);
   target_ = nullptr;
-  glFlush_ = nullptr;
+  glFinish_ = nullptr;
   renderer_ = nullptr;
   surface_ = nullptr;
   ownWindow_ = nullptr;
@@ -178,7 +178,7 @@ bool RenderSystem::CreateAccelerated() {
   }
   PinLoadedLibraries();
   // Looked up for this context: a pointer from an earlier one may point into a library since unloaded.
-  glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
   return true;
 }
 
@@ -257,13 +257,15 @@ void RenderSystem::Render() {
   } else {
     SDL_RenderFlush(renderer_);
     // Nothing is ever presented headless, and a GL driver keeps every queued draw (and its vertex
-    // data) until something flushes it: without this the memory grows frame by frame.
-    if (backend_ == RenderBackend::Accelerated) FlushGL();
+    // data) until something flushes it: without this the memory grows frame by frame. Finish, not
+    // flush: with frames only flushed, the software GL's rasteriser threads could still be signalling
+    // a finished frame's fence while this thread, seeing it done, freed it (a heap corruption under load).
+    if (backend_ == RenderBackend::Accelerated) FinishGL();
   }
 }
 
-void RenderSystem::FlushGL() {
-  if (glFlush_) glFlush_();
+void RenderSystem::FinishGL() {
+  if (glFinish_) glFinish_();
 }
 
 std::vector<Renderer*> RenderSystem::CollectWithBounds() {

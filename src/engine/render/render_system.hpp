@@ -72,7 +72,7 @@ private:
   /// The pixel-less frame: bounds and visibility only.
   void UpdateVisibility();
   static std::vector<Renderer*> CollectWithBounds();
-  void FlushGL();
+  void FinishGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
@@ -89,7 +89,7 @@ private:
   int lastCalls_ = 0;
   bool drawnFrame_ = false;
   bool drawPixels_ = true;
-  void (*glFlush_)() = nullptr;  // accelerated: the context's glFlush
+  void (*glFinish_)() = nullptr;  // accelerated: the context's glFinish
 };
 
 }  // namespace engine
