@@ -1,19 +1,14 @@
 #include "core/bgm_group.hpp"
 
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/sound_names.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
-#include "engine/tween/transform_tweens.hpp"
 #include "level/sound_zones.hpp"
 
 namespace dino {
-
-engine::Tween BgmGroup::FadeVolume(engine::AudioSource* source, float volume, float duration) {
-  return engine::tweens::Value(
-      source, [source] { return source->volume; }, [source](float v) { source->volume = v; }, volume, duration);
-}
 
 void BgmGroup::Awake() {
   zones_.clear();

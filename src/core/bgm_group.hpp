@@ -28,9 +28,6 @@ public:
   ZoneBgm* currentZone() const { return currentZone_.get(); }
   const std::vector<engine::Handle<ZoneBgm>>& zones() const { return zones_; }
 
-  /// A volume tween of the source with the default ease.
-  static engine::Tween FadeVolume(engine::AudioSource* source, float volume, float duration);
-
 private:
   engine::Tween fadeOutTween_, fadeInTween_;
   engine::Handle<engine::AudioSource> source_;

@@ -63,12 +63,16 @@ void Autoplayer::Hold(engine::Vec2 at) {
   heldAt_ = at;
 }
 
-void Autoplayer::Tap(engine::Vec2 at) {
-  // Down now, up on the next frame, as a finger does.
+void Autoplayer::Press(engine::Vec2 at) {
   Release();
   if (auto* input = engine::InputSystem::Get()) input->InjectDown(at);
   held_ = true;
   heldAt_ = at;
+}
+
+void Autoplayer::Tap(engine::Vec2 at) {
+  // Down now, up on the next frame, as a finger does.
+  Press(at);
   tapUpPending_ = true;
 }
 
@@ -194,14 +198,8 @@ void Autoplayer::Update() {
     // Menus and finish screens: a tap now and then moves things on.
     if (engine::Time::time >= nextAction_) {
       engine::Vec2 at = NextMenuTarget();
-      if (dragFramesLeft_ > 0) {
-        Release();
-        if (auto* input = engine::InputSystem::Get()) input->InjectDown(at);
-        held_ = true;
-        heldAt_ = at;
-      } else {
-        Tap(at);
-      }
+      if (dragFramesLeft_ > 0) Press(at);  // the finger stays down for the drag
+      else Tap(at);
       nextAction_ = engine::Time::time + 1.5;
     }
     return;

@@ -22,6 +22,7 @@ public:
 private:
   void Say(const std::string& line);
   void Release();
+  void Press(engine::Vec2 at);  // a finger down, after lifting any held one
   void Tap(engine::Vec2 at);
   void Hold(engine::Vec2 at);
   /// On a menu screen: the next thing a child would tap there.

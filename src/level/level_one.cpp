@@ -1,6 +1,7 @@
 #include "level/level_one.hpp"
 
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
 #include "core/bgm_group.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
@@ -23,11 +24,8 @@ using engine::Ease;
 using engine::TweenClock;
 using engine::Vec3;
 
-engine::Tween FadeSource(engine::AudioSource* source, float to, float duration) {
-  if (!source) return {};
-  return engine::tweens::Value(source, [source] { return source->volume; }, [source](float v) { source->volume = v; },
-                               to, duration)
-      .SetEase(Ease::Linear);
+void FadeLinear(engine::AudioSource* source, float to, float duration) {
+  if (source) FadeVolume(source, to, duration).SetEase(Ease::Linear);
 }
 }  // namespace
 
@@ -108,7 +106,7 @@ engine::Routine LevelOne::OpeningRoutine() {
 void LevelOne::RoleEnter() {
   LevelController::RoleEnter();
   MgrAudio* audio = App::GetAudio();
-  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr) FadeSource(intro, 1, 3);
+  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr) FadeLinear(intro, 1, 3);
   if (MgrTool* tool = App::GetTool()) tool->DelayCall(1.5f, this, [this] { OpenDoors(); });
 }
 
@@ -167,7 +165,7 @@ void LevelOne::StartEngine() {
   tool->DelayCall(1, this, [this] {
     GameController* game = Game();
     if (game) game->ReattachVehicle();
-    FadeSource(startSound_.get(), 0, 3);
+    FadeLinear(startSound_.get(), 0, 3);
     SetGameStage(LevelStage::Exploration);
     PlayClip("car_engine", true);
     CameraController* camera = game ? game->GetCamera() : nullptr;

@@ -68,11 +68,6 @@ void Car::ShowFogs(bool show) {
     if (engine::GameObject* o = f.get()) o->SetActive(show);
 }
 
-void Car::HideAims() {
-  for (auto& a : aims)
-    if (engine::GameObject* o = a.get()) o->SetActive(false);
-}
-
 void Car::ForEachWheel(const std::function<void(engine::Rigidbody2D&)>& fn) {
   for (auto* w : {backWheel.get(), frontWheel.get()})
     if (w) fn(*w);
@@ -245,9 +240,7 @@ void Car::Fire() {
   if (canFire && mz && mz->transform().position().x < aimX) {
     canFire = false;
     PlayFireSound();
-    if (Driver* d = driver.get()) d->PlayFocusVoice();
-    SetDriverAnimation(frown, false);
-    AddDriverAnimation(inBattle ? idle : drive, true);
+    FrownAtShot();
     if (FireSalvo(true, aimX, aimY) > 0)
       if (auto* b = body.get()) b->AddTorque(1000);  // the car rocks back
   }
@@ -271,32 +264,21 @@ engine::Routine Car::CarLobShotRoutine(engine::Vec3 target, std::function<void()
   co_await LightAimDotsRoutine();
   PlayFocus();
   PlayFireSound();
-  engine::GameObject* mz = muzzle.empty() ? nullptr : muzzle[0].get();
-  engine::Vec3 m = mz ? mz->transform().position() : transform().position();
-  engine::GameObject* shell = MakeShell(m);
+  Shell shot = MakeShell(std::move(onArrived));
+  engine::Vec3 m = shot.from;
   engine::Vec2 top = GameHelper::ParabolaPoint({m.x, m.y}, {target.x, target.y}, (m.x + target.x) * 0.5f);
   if (auto* b = body.get()) b->AddForce(engine::Vec2{-1, -0.2f} * 5000);  // recoil
-  engine::Handle<engine::GameObject> held(shell);
-  engine::Handle<Car> self(this);
-  auto arrive = [self, held, onArrived] {
-    if (engine::GameObject* s = held.get()) engine::Destroy(s);
-    if (onArrived) onArrived();
-    if (Car* car = self.get()) {
-      car->ShowAimDots(false);
-      car->PlayCheer();
-    }
-  };
-  if (!shell) {
-    arrive();
+  if (!shot.shell) {
+    shot.arrive();
     co_return;
   }
   engine::PathOptions options;
   options.resolution = 10;
   options.orient = true;
-  engine::tweens::Path(shell, {m, {top.x, top.y, 0}, {target.x, target.y, 0}}, 0.5f, options)
+  engine::tweens::Path(shot.shell, {m, {top.x, top.y, 0}, {target.x, target.y, 0}}, 0.5f, options)
       .SetEase(engine::Ease::Linear)
       .SetClock(engine::TweenClock::Fixed)
-      .OnComplete(arrive);
+      .OnComplete(shot.arrive);
 }
 
 void Car::EnterPursuit() {
@@ -357,12 +339,7 @@ void Car::EnterBattle() {
 
 void Car::PlayFrightenReaction() { PlayFrighten(); }
 
-void Car::EndBattle() {
-  int i = engine::Random::Range(0, 2);
-  SetDriverAnimation(i == 0 ? cheer1 : cheer2, true);
-  if (Driver* d = driver.get()) d->PlayCheerVoice(i);
-  HideAims();
-}
+void Car::EndBattle() { CelebrateWin(); }
 
 void Car::OnAttacked(bool /*hit*/) {
   if (Driver* d = driver.get()) d->PlayHitVoice();

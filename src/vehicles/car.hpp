@@ -107,7 +107,6 @@ private:
   engine::Vec2 MassCenterLocal() const;
   void SetMassCenter(engine::Vec2 offset);
   void ShowFogs(bool show);
-  void HideAims();
   /// Places the aim dots along the arc from the main muzzle to p.
   void LayAimDots(engine::Vec2 from, engine::Vec2 p);
   engine::Routine FreezeWheelsLater();

@@ -290,9 +290,7 @@ void Submarine::Fire() {
     canFire = false;
     PlayFireSound();
     PlayArmAttack();
-    if (Driver* d = driver.get()) d->PlayFocusVoice();
-    SetDriverAnimation(frown, false);
-    AddDriverAnimation(inBattle ? idle : drive, true);
+    FrownAtShot();
     FireSalvo(false, 0, 0);
   }
   ShowAimDots(false);
@@ -310,24 +308,14 @@ engine::Routine Submarine::SubmarineAimShotRoutine(engine::Vec3 target, std::fun
   PlayFocus();
   PlayArmAttack();
   PlayFireSound();
-  engine::GameObject* mz = muzzle.empty() ? nullptr : muzzle[0].get();
-  engine::Vec3 m = mz ? mz->transform().position() : transform().position();
-  engine::GameObject* shell = MakeShell(m);
-  engine::Handle<engine::GameObject> held(shell);
-  engine::Handle<Submarine> self(this);
-  auto arrive = [self, held, onArrived] {
-    if (engine::GameObject* s = held.get()) engine::Destroy(s);
-    if (onArrived) onArrived();
-    if (Submarine* sub = self.get()) {
-      sub->ShowAimDots(false);
-      sub->PlayCheer();
-    }
-  };
-  if (!shell) {
-    arrive();
+  Shell shot = MakeShell(std::move(onArrived));
+  if (!shot.shell) {
+    shot.arrive();
     co_return;
   }
-  engine::tweens::Move(shell, {target.x, target.y, m.z}, 0.5f).SetEase(engine::Ease::Linear).OnComplete(arrive);
+  engine::tweens::Move(shot.shell, {target.x, target.y, shot.from.z}, 0.5f)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete(shot.arrive);
 }
 
 void Submarine::BattleStep() {
@@ -382,19 +370,9 @@ void Submarine::EnterBattle() {
   SetBubbleLoop(false);
 }
 
-void Submarine::EndBattle() {
-  int i = engine::Random::Range(0, 2);
-  SetDriverAnimation(i == 1 ? cheer2 : cheer1, true);
-  if (Driver* d = driver.get()) d->PlayCheerVoice(i);
-  for (auto& a : aims)
-    if (engine::GameObject* o = a.get()) o->SetActive(false);
-}
+void Submarine::EndBattle() { CelebrateWin(); }
 
-void Submarine::Frighten() {
-  if (Driver* d = driver.get()) d->PlayFrightenVoice();
-  SetDriverAnimation(frighten, false);
-  AddDriverAnimation(idle, true);
-}
+void Submarine::Frighten() { PlayFrighten(); }
 
 void Submarine::FrightenRetreat() {
   Frighten();
@@ -405,9 +383,7 @@ void Submarine::FrightenRetreat() {
 void Submarine::BeginOctopusHold(OctopusHold* holder) {
   heldByOctopus = true;
   breakTaps = 0;
-  if (Driver* d = driver.get()) d->PlayFrightenVoice();
-  SetDriverAnimation(frighten, false);
-  AddDriverAnimation(idle, true);
+  PlayFrighten();
   octopus = holder;
 }
 

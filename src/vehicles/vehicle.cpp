@@ -244,11 +244,23 @@ engine::Routine Vehicle::LightAimDotsRoutine() {
   co_await engine::Seconds{0.5};
 }
 
-engine::GameObject* Vehicle::MakeShell(engine::Vec3 at) {
+Vehicle::Shell Vehicle::MakeShell(std::function<void()> onArrived) {
+  engine::GameObject* mz = muzzle.empty() ? nullptr : muzzle[0].get();
+  engine::Vec3 at = mz ? mz->transform().position() : transform().position();
   engine::GameObject* shell = bullet.empty() ? nullptr : engine::Instantiate(bullet, at, 0);
   if (shell)
     if (auto* b = shell->GetComponent<Bullet>()) b->SetEnabled(false);
-  return shell;
+  engine::Handle<engine::GameObject> held(shell);
+  engine::Handle<Vehicle> self(this);
+  auto arrive = [self, held, onArrived = std::move(onArrived)] {
+    if (engine::GameObject* s = held.get()) engine::Destroy(s);
+    if (onArrived) onArrived();
+    if (Vehicle* v = self.get()) {
+      v->ShowAimDots(false);
+      v->PlayCheer();
+    }
+  };
+  return {at, shell, std::move(arrive)};
 }
 
 void Vehicle::LimitTilt(float maxEuler) {
@@ -275,6 +287,24 @@ void Vehicle::PlayBrake() { PlayDriver(brake); }
 void Vehicle::PlayFocus() {
   if (Driver* d = driver.get()) d->PlayFocusVoice();
   PlayDriver(frown);
+}
+
+void Vehicle::FrownAtShot() {
+  if (Driver* d = driver.get()) d->PlayFocusVoice();
+  SetDriverAnimation(frown, false);
+  AddDriverAnimation(inBattle ? idle : drive, true);
+}
+
+void Vehicle::CelebrateWin() {
+  int i = engine::Random::Range(0, 2);
+  SetDriverAnimation(i == 0 ? cheer1 : cheer2, true);
+  if (Driver* d = driver.get()) d->PlayCheerVoice(i);
+  HideAims();
+}
+
+void Vehicle::HideAims() {
+  for (auto& a : aims)
+    if (engine::GameObject* o = a.get()) o->SetActive(false);
 }
 
 void Vehicle::PlayCheer() {

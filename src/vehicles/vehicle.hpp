@@ -139,10 +139,22 @@ public:
   int FireSalvo(bool parabola, float aimX, float aimY);
 
 protected:
+  /// The driver's face and voice as a shot goes: a frown, then back to idling (battle) or driving.
+  void FrownAtShot();
+  /// The driver's celebration of a won battle, looping one of the two cheers; the aim dots go.
+  void CelebrateWin();
+  void HideAims();
   /// A scripted shot's first steps: each aim dot lights up in turn (0.05 s apart), then 0.5 s pass.
   engine::Routine LightAimDotsRoutine();
-  /// A copy of bullet at the point whose shot behaviour is off: a picture that a tween carries.
-  engine::GameObject* MakeShell(engine::Vec3 at);
+  /// A scripted shot: a copy of bullet at the first muzzle (the vehicle itself without one) whose shot
+  /// behaviour is off, a picture that a tween carries; and what its arrival does: the shell goes,
+  /// onArrived runs, the aim dots fade and the driver cheers. shell is null without a bullet.
+  struct Shell {
+    engine::Vec3 from;
+    engine::GameObject* shell = nullptr;
+    std::function<void()> arrive;
+  };
+  Shell MakeShell(std::function<void()> onArrived);
   /// The body may tilt maxEuler degrees either way and no further.
   void LimitTilt(float maxEuler);
 

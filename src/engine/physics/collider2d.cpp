@@ -31,8 +31,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   // one, far cheaper than a failing cast on every component of every parent (a ground's case).
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     for (auto& c : o->components())
-      if (typeid(*c) == typeid(Rigidbody2D))
-        if (Rigidbody2D* rb = o->GetComponent<Rigidbody2D>()) return rb;
+      if (typeid(*c) == typeid(Rigidbody2D)) return static_cast<Rigidbody2D*>(c.get());
   return nullptr;
 }
 
