@@ -8,7 +8,6 @@
 
 namespace dino {
 
-
 /// The bubble a sea boss spits at the vehicle. It flies along its own right axis; a striking one
 /// that reaches the vehicle reports one strike; it bursts where it strikes something and otherwise
 /// simply ends (its life runs out, it leaves the view, the scene goes).

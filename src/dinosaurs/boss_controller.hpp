@@ -9,7 +9,6 @@
 #include "engine/object/math.hpp"
 #include "engine/tween/tween.hpp"
 #include "vehicles/shot_target.hpp"
-#include "core/level_stage.hpp"
 
 namespace engine {
 class Collider2D;

@@ -6,14 +6,12 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "core/level_stage.hpp"
 
 namespace engine {
 class SkeletonAnimation;
 }
 
 namespace dino {
-
 
 /// Base of the young prey: runs ahead of the boss in the pursuit, slips into its hiding place before
 /// the battle, and can be called back by the level scripts. Prey classes fill the empty hooks.

@@ -5,14 +5,12 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "core/level_stage.hpp"
 
 namespace engine {
 class SkeletonAnimation;
 }
 
 namespace dino {
-
 
 /// Base of the adult supporters: hidden or shown at the start, running in from the left when the
 /// pursuit begins and beside the chase, a target of the boss in battle. Supporter classes fill the

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/level_hub.hpp"
-#include "core/level_stage.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"

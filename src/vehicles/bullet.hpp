@@ -6,10 +6,8 @@
 #include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "core/level_stage.hpp"
 
 namespace dino {
-
 
 /// How a shot flies: along its own right axis, or on the arc through its start and its target.
 enum class BallisticType : std::int32_t { straight = 0, parabola = 1 };

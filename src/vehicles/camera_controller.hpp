@@ -3,7 +3,6 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "core/level_stage.hpp"
 
 namespace engine {
 class Camera;
@@ -12,7 +11,6 @@ class FollowCamera;
 }  // namespace engine
 
 namespace dino {
-
 
 /// Drives the follow camera of a level scene per stage: targets, influences, offsets, smoothness,
 /// zoom and shake. It is also what moves the level on from EnterPursuit to Pursuit and from

@@ -5,7 +5,6 @@
 #include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "core/level_stage.hpp"
 #include "vehicles/vehicle.hpp"
 #include "vehicles/vehicle_buff.hpp"
 
