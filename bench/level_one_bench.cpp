@@ -18,7 +18,7 @@
 #include <memory>
 #include <random>
 
-#include "core/component_types.hpp"
+#include "app/game_types.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/render_system.hpp"
@@ -56,7 +56,7 @@ std::unique_ptr<Session> BootIntoBattle() {
   config.seed = 1;
   config.dataDir = s->dataDir;
   s->engine = std::make_unique<Engine>(config);
-  dino::RegisterComponentTypes();
+  dino::RegisterGameTypes();
   Log::SetConsoleOutput(false);
   if (!s->engine->LoadFirstScene("level1")) return nullptr;
   GameObject* player = GameObject::Create("Autoplayer");

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "core/component_types.hpp"
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/game_types.hpp"
+#include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
@@ -23,7 +27,12 @@ int main(int argc, char** argv) {
   config.assetDir = root;
   config.dataDir = dataDir;
   engine::Engine eng(config);
-  dino::RegisterComponentTypes();
+  if (!dino::RegisterGameTypes()) {
+    std::fprintf(stderr, "%s\n",
+                 fmt::format("component type(s) registered twice: {}",
+                             fmt::join(engine::ComponentRegistry::Get().duplicates(), ", ")).c_str());
+    return 1;
+  }
 
   int files = 0;
   const auto& source = engine::Resources::Source();

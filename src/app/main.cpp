@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/component_types.hpp"
+#include "app/game_types.hpp"
+#include "engine/content/component_registry.hpp"
 #include "engine/object/game_object.hpp"
 #include "level/autoplayer.hpp"
 #include "engine/log/log.hpp"
@@ -58,7 +59,11 @@ int main(int argc, char** argv) {
   config.seed = seed;
   config.dataDir = dataDir;
   engine::Engine eng(config);
-  dino::RegisterComponentTypes();
+  if (!dino::RegisterGameTypes()) {
+    engine::Log::Error(fmt::format("Cannot start: component type(s) registered twice: {}",
+                                   fmt::join(engine::ComponentRegistry::Get().duplicates(), ", ")));
+    return 1;
+  }
 
   if (!eng.LoadFirstScene(scene)) {
     engine::Log::Error("Cannot start: scene '" + scene + "' did not load");

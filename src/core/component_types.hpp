@@ -1,9 +1,13 @@
 #pragma once
 
+namespace engine {
+class ComponentRegistry;
+}
+
 namespace dino {
 
-/// Registers every component type of the engine and the game with the content factory, once.
-/// Each subsystem keeps its own list; this calls them in a fixed order.
-void RegisterComponentTypes();
+/// The core services' component types (App, the managers, the display, visibility and diagnostics
+/// components, the fades), for content.
+void RegisterCoreComponentTypes(engine::ComponentRegistry& r);
 
 }  // namespace dino

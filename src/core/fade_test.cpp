@@ -1,7 +1,7 @@
 #include "core/fade_test.hpp"
 
 #include "engine/object/game_object.hpp"
-#include "menus/scene_fade_in_out.hpp"
+#include "core/scene_fade_in_out.hpp"
 
 namespace dino {
 

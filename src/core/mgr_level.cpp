@@ -11,7 +11,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/tween/tween.hpp"
-#include "menus/fade_scene.hpp"
+#include "core/fade_scene.hpp"
 
 namespace dino {
 

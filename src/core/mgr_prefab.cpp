@@ -6,9 +6,9 @@
 #include "core/mgr_bundle.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_root.hpp"
-#include "menus/num_lock_view.hpp"
 #include "core/mgr_resource.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/number_lock.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/store_review.hpp"
@@ -168,7 +168,7 @@ engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   view->transform().SetLocalRotation(0);
   view->transform().SetLocalScale({1, 1, 1});
   view->SetLayer(root->gameObject().layer());
-  if (auto* lock = view->GetComponent<NumLockView>()) lock->SetCallbacks(std::move(onPass), nullptr);
+  if (auto* lock = view->GetComponent<NumberLock>()) lock->SetCallbacks(std::move(onPass), nullptr);
   return view;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/object/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "menus/fade_scene.hpp"
+#include "core/fade_scene.hpp"
 
 namespace dino {
 

@@ -10,7 +10,7 @@
 #include "engine/object/layers.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/time/time.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 
@@ -116,8 +116,8 @@ engine::Routine Bahariasaurus::DodgeRoutine() {
 }
 
 engine::Routine Bahariasaurus::Appear(BossCallback onLanded) {
-  GameController* g = game.get();
-  CameraController* camera = g ? g->GetCamera() : nullptr;
+  LevelHub* g = Hub();
+  CameraController* camera = g ? g->CameraAs<CameraController>() : nullptr;
   PlayOnSelf("vo_ba_breath");
   SetAnimation(sigh, false);
   if (camera) camera->SetTargetInfluence(kCameraTarget, 1, 1, 0, 0);
@@ -131,11 +131,10 @@ engine::Routine Bahariasaurus::Appear(BossCallback onLanded) {
   SetAnimation(yell, false);
   AddAnimation(run, true);
   PlayOnSelf("vo_ba_roar02");
-  engine::Handle<GameController> hub(g);
   if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(0.5f, [hub] {
-      GameController* h = hub.get();
-      if (PlayerController* p = h ? h->GetPlayer() : nullptr) p->Frighten();
+    tool->DelayCall(0.5f, [] {
+      LevelHub* h = Hub();
+      if (PlayerController* p = h ? h->PlayerAs<PlayerController>() : nullptr) p->Frighten();
     });
   while (skeleton && CurrentAnimation() != run) co_await engine::NextFrame{};
   if (camera) camera->Shake(false);

@@ -5,12 +5,11 @@
 #include "engine/object/layers.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
 void BossBullet::Start() {
-  game = GameController::Find();
   PlayShared("sk_bubble_idle");
 }
 
@@ -39,7 +38,7 @@ void BossBullet::OnTriggerEnter2D(engine::Collider2D& other) {
   if (hitObject.tag().find("Player") != std::string::npos) {
     if (!canStrike) return;
     PlayShared("submarine_hit_bubble");
-    if (GameController* g = game.get()) g->OnBossAttack(true);
+    if (LevelHub* g = Hub()) g->OnBossAttack(true);
     BurstAndDestroy();
     return;
   }

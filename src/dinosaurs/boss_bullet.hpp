@@ -1,13 +1,12 @@
 #pragma once
 #include <vector>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
 
 namespace dino {
-
-class GameController;
 
 /// The bubble a sea boss spits at the vehicle. It flies along its own right axis; a striking one
 /// that reaches the vehicle reports one strike; it bursts where it strikes something and otherwise
@@ -21,7 +20,6 @@ public:
 
   bool canStrike = true;
   float age = 0;
-  engine::Handle<GameController> game;
 
   static void Describe(engine::Fields<BossBullet>& f) {
     f.Add("speed", &BossBullet::speed).Add("liftTime", &BossBullet::liftTime).Add("curve", &BossBullet::curve);
@@ -38,6 +36,10 @@ public:
   /// The curve at an age, linear between keys and held beyond them.
   float SpeedFactor(float at) const;
   bool burst() const { return burst_; }
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 
 private:
   void BurstAndDestroy();

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "dinosaurs/prey_controller.hpp"
+#include "dinosaurs/slow_down_buff.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
@@ -17,24 +18,23 @@ void BossController::Start() {
   body = GetComponent<engine::Rigidbody2D>();
   bodyCollider = GetComponent<engine::Collider2D>();
   skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
-  game = GameController::Find();
-  if (GameController* g = game.get()) prey = g->GetPrey();
+  if (LevelHub* g = Hub()) prey = g->PreyAs<PreyController>();
   catchUpLimitX = battlePos.x - 10;
   if (auto* c = bodyCollider.get()) c->SetEnabled(false);
 }
 
 void BossController::SetStage(LevelStage newStage) {
   stage = newStage;
-  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  LevelHub* g = Hub();
   switch (newStage) {
     case LevelStage::EnterPursuit: {
       if (auto* c = bodyCollider.get()) c->SetEnabled(true);
       if (g) {
-        engine::tweens::Move(&gameObject(), transform().position() + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0},
-                             g->transitionTime)
+        engine::tweens::Move(&gameObject(), transform().position() + engine::Vec3{g->PursuitSpeed() * g->TransitionTime(), 0, 0},
+                             g->TransitionTime())
             .SetEase(engine::Ease::Linear);
       }
-      if (PreyController* p = prey ? prey.get() : (g ? g->GetPrey() : nullptr))
+      if (PreyController* p = prey ? prey.get() : (g ? g->PreyAs<PreyController>() : nullptr))
         preyGap = p->transform().position().x - transform().position().x;
       break;
     }
@@ -71,9 +71,9 @@ void BossController::Update() {
 }
 
 void BossController::PursuitStep() {
-  GameController* g = game.get();
+  LevelHub* g = Hub();
   if (!g) return;
-  float step = g->pursuitSpeed * engine::Time::delta;
+  float step = g->PursuitSpeed() * engine::Time::delta;
   if (transform().position().x < catchUpLimitX) {
     transform().Translate({catchingUp ? step * 1.8f : step, 0, 0});
     SetTimeScale(catchingUp ? 1.2f : 1);
@@ -91,6 +91,8 @@ void BossController::PursuitStep() {
 void BossController::OnHit(bool) { engine::Log::Info("Boss受到攻击"); }
 
 void BossController::OnPlayerContact(engine::GameObject*) { engine::Log::Info("冲刺攻击"); }
+
+void BossController::OnAnaesthetised() { SlowDownBuff::Apply(&gameObject()); }
 
 void BossController::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.gameObject && collision.gameObject->CompareTag("Player")) OnPlayerContact(collision.gameObject);

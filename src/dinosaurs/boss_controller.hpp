@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
 #include "engine/tween/tween.hpp"
-#include "level/level_stage.hpp"
+#include "vehicles/shot_target.hpp"
 
 namespace engine {
 class Collider2D;
@@ -17,7 +18,6 @@ class SkeletonAnimation;
 
 namespace dino {
 
-class GameController;
 class PreyController;
 
 /// The boss's state in battle.
@@ -28,7 +28,7 @@ using BossCallback = std::function<void()>;
 
 /// Base of the bosses: follows the level's stages, chases the prey in the pursuit and runs the battle
 /// state machine whose per-state steps each boss overrides (virtual operations in slot order).
-class BossController : public engine::Component {
+class BossController : public engine::Component, public ShotTarget {
 public:
   bool autoShake = false;
   float moveSpeed = 5;
@@ -42,7 +42,6 @@ public:
   engine::Handle<engine::Rigidbody2D> body;
   engine::Handle<engine::SkeletonAnimation> skeleton;
   engine::Handle<engine::Collider2D> bodyCollider;
-  engine::Handle<GameController> game;
   engine::Handle<engine::GameObject> player;
   engine::Handle<PreyController> prey;
   engine::Vec3 rushOrigin{};
@@ -89,6 +88,8 @@ public:
   /// The outcome of one salvo of the player's bullets.
   virtual void OnHit(bool hit);
   virtual void OnPlayerContact(engine::GameObject* vehicle);
+  /// The anaesthetic's slow-down (SlowDownBuff).
+  void OnAnaesthetised() override;
   /// Moves along the next three points of paths; nothing once they are used up, and a log line
   /// (and no move) when fewer than three are left.
   virtual void MoveAlongPath(float duration, bool faceLeft, const std::string& endAnimation);
@@ -107,6 +108,8 @@ public:
   bool FacingRight() const;
 
 protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
   void SetTimeScale(float scale);
   void SetBodyCollider(bool on);
 };

@@ -12,8 +12,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
-#include "level/level_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
@@ -25,7 +24,7 @@ void LandBoss::Update() {
 void LandBoss::ClearBulletsOncePerCounter() {
   if (counterCleared_ || state != BossState::counter) return;
   counterCleared_ = true;
-  if (GameController* g = game.get()) g->DestroySpawned();
+  if (LevelHub* g = Hub()) g->DestroySpawned();
 }
 
 void LandBoss::OnDestroy() {
@@ -37,11 +36,11 @@ void LandBoss::SetStage(LevelStage newStage) {
   switch (newStage) {
     case LevelStage::Title: {
       restAnimation = idle;
-      GameController* g = game.get();
-      LevelController* level = g ? g->GetLevel() : nullptr;
-      if (level) {
-        prey = level->prey.get();
-        supporter = level->supporter ? AcceptSupporter(level->supporter.get()) : nullptr;
+      LevelHub* g = Hub();
+      if (g) {
+        prey = g->PreyAs<PreyController>();
+        SupporterController* s = g->SupporterAs<SupporterController>();
+        supporter = s ? AcceptSupporter(s) : nullptr;
       }
       engine::SkeletonAnimation* s = skeleton.get();
       if (s && !eventSource_) {
@@ -185,7 +184,7 @@ engine::Routine LandBoss::AttackRoutine(bool atPlayer) {
 }
 
 void LandBoss::StrikeVehicle() {
-  if (GameController* g = game.get()) g->OnBossAttack(true);
+  if (LevelHub* g = Hub()) g->OnBossAttack(true);
   PlayOnSelf(clips.strikeCar);
   engine::GameObject* v = Vehicle();
   if (!v) {
@@ -240,7 +239,7 @@ void LandBoss::UpdateDefeat() {
 void LandBoss::RunOff() {
   inBattle = false;
   if (SupporterController* s = supporter.get()) s->OnEndBattle();
-  if (GameController* g = game.get()) g->SetStage(LevelStage::EndBattle);
+  if (LevelHub* g = Hub()) g->SetStage(LevelStage::EndBattle);
   engine::Handle<engine::GameObject> self(&gameObject());
   engine::tweens::MoveX(&gameObject(), transform().position().x - rushSpeed * 4, 4)
       .SetEase(engine::Ease::Linear)

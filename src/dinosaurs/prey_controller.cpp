@@ -5,26 +5,25 @@
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
 void PreyController::Start() {
-  game = GameController::Find();
   skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
   scaleSize = std::fabs(transform().localScale().x);
-  if (GameController* g = game.get()) runSpeed = g->pursuitSpeed;
+  if (LevelHub* g = Hub()) runSpeed = g->PursuitSpeed();
   OnInit();
 }
 
 void PreyController::SetStage(LevelStage newStage) {
   stage = newStage;
-  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  LevelHub* g = Hub();
   switch (newStage) {
     case LevelStage::EnterPursuit:
       if (g)
-        engine::tweens::Move(&gameObject(), pursuitPos + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0},
-                             g->transitionTime)
+        engine::tweens::Move(&gameObject(), pursuitPos + engine::Vec3{g->PursuitSpeed() * g->TransitionTime(), 0, 0},
+                             g->TransitionTime())
             .SetEase(engine::Ease::Linear);
       break;
     case LevelStage::Pursuit:
@@ -45,8 +44,8 @@ void PreyController::Update() {
     return;
   }
   fleeing = false;
-  GameController* g = game.get();
-  float speed = g && g->pursuitSpeed > 0 ? g->pursuitSpeed : 1;
+  LevelHub* g = Hub();
+  float speed = g && g->PursuitSpeed() > 0 ? g->PursuitSpeed() : 1;
   engine::Handle<PreyController> self(this);
   engine::tweens::Move(&gameObject(), hidePos, std::max(ahead, 0.0f) / speed)
       .SetEase(engine::Ease::Linear)

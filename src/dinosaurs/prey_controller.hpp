@@ -2,18 +2,16 @@
 #include <functional>
 #include <string>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "level/level_stage.hpp"
 
 namespace engine {
 class SkeletonAnimation;
 }
 
 namespace dino {
-
-class GameController;
 
 /// Base of the young prey: runs ahead of the boss in the pursuit, slips into its hiding place before
 /// the battle, and can be called back by the level scripts. Prey classes fill the empty hooks.
@@ -24,7 +22,6 @@ public:
 
   LevelStage stage = LevelStage::None;
   engine::Handle<engine::SkeletonAnimation> skeleton;
-  engine::Handle<GameController> game;
   bool fleeing = false;
   float runSpeed = 0;
   float playerDistance = 0;
@@ -55,6 +52,10 @@ public:
   /// Right when true, left when false, keeping scaleSize; z scale 1.
   void Face(bool right);
   void ReachHide();
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 };
 
 }  // namespace dino

@@ -3,7 +3,7 @@
 #include "dinosaurs/creature_sounds.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
@@ -46,9 +46,9 @@ void SmallTriceratops::OnHidden() { SetAnimation(quake, true); }
 
 void SmallTriceratops::OnEndBattle() {
   SetAnimation(run, true);
-  GameController* g = game.get();
+  LevelHub* g = Hub();
   engine::Handle<SmallTriceratops> self(this);
-  engine::tweens::Move(&gameObject(), {-kHomeRun, 0, 0}, g ? g->transitionTime : 4)
+  engine::tweens::Move(&gameObject(), {-kHomeRun, 0, 0}, g ? g->TransitionTime() : 4)
       .SetRelative()
       .SetEase(engine::Ease::Linear)
       .OnComplete([self] {

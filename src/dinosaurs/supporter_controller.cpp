@@ -8,12 +8,11 @@
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
 void SupporterController::Start() {
-  game = GameController::Find();
   skeleton = GetComponent<engine::SkeletonAnimation>();
   scaleSize = std::fabs(transform().localScale().x);
   gameObject().SetActive(isShow);
@@ -27,10 +26,10 @@ void SupporterController::Start() {
 
 void SupporterController::SetStage(LevelStage newStage) {
   stage = newStage;
-  GameController* g = game ? game.get() : (game = GameController::Find()).get();
+  LevelHub* g = Hub();
   switch (newStage) {
     case LevelStage::EnterPursuit:
-      if (g) EnterPursuit(g->GetVehiclePosition() + engine::Vec3{g->pursuitSpeed * g->transitionTime, 0, 0}, 0);
+      if (g) EnterPursuit(g->GetVehiclePosition() + engine::Vec3{g->PursuitSpeed() * g->TransitionTime(), 0, 0}, 0);
       break;
     case LevelStage::Pursuit: running = true; break;
     case LevelStage::EnterBattle: StopRunning(); break;
@@ -46,8 +45,8 @@ void SupporterController::EnterPursuit(engine::Vec3 target, float delay) {
   transform().SetPosition(lowered - engine::Vec3{52, 0, 0});
   SetTimeScale(1.2f);
   gameObject().SetActive(false);
-  GameController* g = game.get();
-  float seconds = std::max((g ? g->transitionTime : 0) - delay, 0.0f);
+  LevelHub* g = Hub();
+  float seconds = std::max((g ? g->TransitionTime() : 0) - delay, 0.0f);
   engine::Handle<SupporterController> self(this);
   auto runIn = [self, lowered, seconds] {
     SupporterController* s = self.get();
@@ -64,8 +63,8 @@ void SupporterController::EnterPursuit(engine::Vec3 target, float delay) {
 }
 
 void SupporterController::Update() {
-  GameController* g = game.get();
-  if (running && g) transform().Translate({g->pursuitSpeed * engine::Time::delta, 0, 0});
+  LevelHub* g = Hub();
+  if (running && g) transform().Translate({g->PursuitSpeed() * engine::Time::delta, 0, 0});
 }
 
 void SupporterController::Hop(float duration) {

@@ -1,18 +1,16 @@
 #pragma once
 #include <string>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "level/level_stage.hpp"
 
 namespace engine {
 class SkeletonAnimation;
 }
 
 namespace dino {
-
-class GameController;
 
 /// Base of the adult supporters: hidden or shown at the start, running in from the left when the
 /// pursuit begins and beside the chase, a target of the boss in battle. Supporter classes fill the
@@ -25,7 +23,6 @@ public:
   int baseSortingOrder = 0;
   bool running = false;
   float scaleSize = 1;
-  engine::Handle<GameController> game;
   engine::Handle<engine::SkeletonAnimation> skeleton;
 
   template <class T> static void DescribeSupporter(engine::Fields<T>& f) { f.Add("isShow", &T::isShow); }
@@ -52,6 +49,8 @@ public:
   void AddAnimation(const std::string& name, bool loop, float delay = 0, int track = 0);
 
 protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
   void SetTimeScale(float scale);
 };
 

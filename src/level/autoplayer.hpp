@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/object/component.hpp"
-#include "level/level_stage.hpp"
+#include "core/level_stage.hpp"
 
 namespace dino {
 

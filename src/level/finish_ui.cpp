@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/app.hpp"
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"

@@ -26,12 +26,10 @@ constexpr float kFastSpeed = 3;
 
 }  // namespace
 
-GameController* GameController::Find() {
-  engine::GameObject* hub = engine::FindWithTag("GameController");
-  return hub ? hub->GetComponent<GameController>() : nullptr;
-}
+GameController* GameController::Find() { return dynamic_cast<GameController*>(LevelHub::Current()); }
 
 void GameController::Awake() {
+  RegisterAsCurrent(*this);
   buffPool = {BuffKind::huge, BuffKind::division, BuffKind::guidance, BuffKind::anaesthesia};
   grantedBuffs.clear();
   spawnedObjects.clear();
@@ -42,6 +40,8 @@ void GameController::Awake() {
 }
 
 void GameController::Start() { StartRoutine(GameIntroRoutine()); }
+
+void GameController::OnDestroy() { UnregisterAsCurrent(); }
 
 std::string GameController::CheckedVehicleName(const std::string& stored, bool land) {
   const std::string fallback = land ? "car1" : "boat1";
@@ -72,6 +72,7 @@ void GameController::SetStage(LevelStage newStage) {
   if (CameraController* c = cameraController.get()) c->SetStage(newStage);
   if (LevelController* l = levelController.get()) l->SetStage(newStage);
   ChangeMusic(newStage);
+  RaiseStage(newStage);
 }
 
 void GameController::ChangeMusic(LevelStage newStage) {
@@ -108,6 +109,52 @@ void GameController::Update() {
     idleTime = 0;
     if (GoAhead* hint = goAhead.get()) hint->Show();
   }
+}
+
+int GameController::StartTime() const {
+  LevelController* level = levelController.get();
+  return level ? level->startTime : 5;
+}
+
+bool GameController::IsLand() const {
+  LevelController* level = levelController.get();
+  return !level || level->land;
+}
+
+float GameController::WaterHeight() const {
+  LevelController* level = levelController.get();
+  return level ? level->waterHeight : 9;
+}
+
+engine::GameObject* GameController::BattlePos() const {
+  LevelController* level = levelController.get();
+  return level ? level->battlePos.get() : nullptr;
+}
+
+engine::GameObject* GameController::BossObject() const {
+  BossController* boss = GetBoss();
+  return boss ? &boss->gameObject() : nullptr;
+}
+
+engine::GameObject* GameController::PreyObject() const {
+  PreyController* prey = GetPrey();
+  return prey ? &prey->gameObject() : nullptr;
+}
+
+engine::GameObject* GameController::SupporterObject() const {
+  LevelController* level = levelController.get();
+  SupporterController* supporter = level ? level->supporter.get() : nullptr;
+  return supporter ? &supporter->gameObject() : nullptr;
+}
+
+engine::GameObject* GameController::PlayerObject() const {
+  PlayerController* p = playerController.get();
+  return p ? &p->gameObject() : nullptr;
+}
+
+engine::GameObject* GameController::CameraObject() const {
+  CameraController* c = cameraController.get();
+  return c ? &c->gameObject() : nullptr;
 }
 
 BossController* GameController::GetBoss() const {

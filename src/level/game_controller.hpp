@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
 #include "level/go_ahead.hpp"
 #include "level/level_controller.hpp"
-#include "level/level_stage.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/vehicle_buff.hpp"
@@ -24,8 +24,9 @@ class Submarine;
 /// CameraController and the level script. It owns the stage and is the only place it changes: each
 /// change goes to the player, the camera and the level (which passes it to boss, prey and supporter),
 /// in that order, and then the music follows. It also spawns the chosen vehicle, grants power-ups for
-/// missed boss attacks and reports each salvo of the player's bullets to the boss once.
-class GameController : public engine::Component {
+/// missed boss attacks and reports each salvo of the player's bullets to the boss once. It is the
+/// level's LevelHub: it registers as the current hub when it wakes.
+class GameController : public engine::Component, public LevelHub {
 public:
   float transitionTime = 4;
   float buffTime = 15;
@@ -51,15 +52,16 @@ public:
     f.Add("goAhead", &GameController::goAhead);
   }
 
-  /// The level's hub: the GameController of the object tagged "GameController", or nullptr.
+  /// The current hub as a GameController, or nullptr.
   static GameController* Find();
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
-  void SetStage(LevelStage newStage);
-  LevelStage GetStage() const { return stage; }
+  void SetStage(LevelStage newStage) override;
+  LevelStage GetStage() const override { return stage; }
 
   PlayerController* GetPlayer() const { return playerController.get(); }
   CameraController* GetCamera() const { return cameraController.get(); }
@@ -69,24 +71,38 @@ public:
   GoAhead* GetGoAhead() const { return goAhead.get(); }
   Car* GetCar() const;
   Submarine* GetSubmarine() const;
-  engine::Vec3 GetVehiclePosition() const;
+  engine::Vec3 GetVehiclePosition() const override;
+
+  // The hub's view of the level, for the lower layers.
+  float TransitionTime() const override { return transitionTime; }
+  float PursuitSpeed() const override { return pursuitSpeed; }
+  int StartTime() const override;
+  bool IsLand() const override;
+  float WaterHeight() const override;
+  engine::GameObject* BattlePos() const override;
+  engine::GameObject* BossObject() const override;
+  engine::GameObject* PreyObject() const override;
+  engine::GameObject* SupporterObject() const override;
+  engine::GameObject* PlayerObject() const override;
+  engine::GameObject* CameraObject() const override;
+  engine::GameObject* VehicleObject() const override { return vehicleObject.get(); }
 
   void SetVehicleObject(engine::GameObject* vehicle) { vehicleObject = vehicle; }
   /// Puts the vehicle back under the player controller's object after a cut-scene moved it.
   void ReattachVehicle();
   /// Every physics step in move mode: fast motion hides the go-ahead hint; the camera follows.
-  void OnVehicleMotion(engine::Vec2 velocity, engine::Vec2 cameraOffset);
+  void OnVehicleMotion(engine::Vec2 velocity, engine::Vec2 cameraOffset) override;
 
-  void BeginSalvo(int count);
-  void RegisterSpawned(engine::GameObject* bullet);
+  void BeginSalvo(int count) override;
+  void RegisterSpawned(engine::GameObject* bullet) override;
   /// A bullet of the salvo ended; the boss learns the salvo's outcome exactly once.
-  void OnBulletFinished(bool hitEnemy, engine::GameObject* bullet);
+  void OnBulletFinished(bool hitEnemy, engine::GameObject* bullet) override;
   /// Destroys the player's bullets still in flight and starts the fire cool-down.
-  void DestroySpawned();
+  void DestroySpawned() override;
 
   /// The end of a boss attack: a hit shakes and spawns obstacles, a miss grants a power-up.
-  void OnBossAttack(bool hit);
-  void OnBuffEnded(BuffKind kind);
+  void OnBossAttack(bool hit) override;
+  void OnBuffEnded(BuffKind kind) override;
 
   /// The template actually spawned for a stored name: the default of the level's kind when the
   /// stored one names no template.

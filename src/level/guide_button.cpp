@@ -7,7 +7,7 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
 #include "level/ui_tweener.hpp"
-#include "menus/detection.hpp"
+#include "core/detection.hpp"
 
 namespace dino {
 

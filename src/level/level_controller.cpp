@@ -50,7 +50,7 @@ void LevelController::OnVehicleSpawned(engine::GameObject* vehicle) {
 }
 
 void LevelController::EnterOnStage() {
-  if (GameController* game = gameController ? gameController.get() : GameController::Find())
+  if (GameController* game = GameController::Find())
     game->SetStage(LevelStage::OnStage);
 }
 
@@ -69,7 +69,7 @@ void LevelController::SetStage(LevelStage newStage) {
     case LevelStage::Exploration:
       if (firstExploration) {
         firstExploration = false;
-        GameController* game = gameController ? gameController.get() : GameController::Find();
+        GameController* game = GameController::Find();
         if (GoAhead* hint = game ? game->GetGoAhead() : nullptr) hint->Show();
       }
       break;
@@ -82,7 +82,7 @@ void LevelController::OnShotResult(bool hit) {
 }
 
 engine::Routine LevelController::StartFinish() {
-  GameController* game = gameController ? gameController.get() : GameController::Find();
+  GameController* game = GameController::Find();
   float transition = game ? game->transitionTime : 4;
   co_await engine::Seconds{transition * 1.5};
   if (FinishUI* screen = finish.get()) screen->Show();

@@ -3,12 +3,12 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "level/finish_ui.hpp"
-#include "level/level_stage.hpp"
+#include "core/level_stage.hpp"
 #include "level/ui_controller.hpp"
 #include "level/zone_controller.hpp"
 

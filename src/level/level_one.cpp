@@ -2,7 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_tool.hpp"

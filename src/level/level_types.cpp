@@ -1,6 +1,7 @@
 #include "level/level_types.hpp"
 
 #include "engine/content/component_registry.hpp"
+#include "level/bgm_group.hpp"
 #include "level/finger_guide.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
@@ -16,6 +17,8 @@
 namespace dino {
 
 void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<BGM>("BGM");
+  r.Register<BgmGroup>("BgmGroup");
   r.Register<CheerZone>("CheerZone");
   r.Register<FingerGuideClick>("FingerGuideClick");
   r.Register<FingerGuideSlide>("FingerGuideSlide");

@@ -2,7 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 #include "core/mgr_audio.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"

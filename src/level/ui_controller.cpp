@@ -109,7 +109,7 @@ void UIController::CloseOverlay() {
   closed = true;
   counting = false;
   if (engine::Widget* w = white.get()) w->gameObject().SetActive(true);
-  GameController* game = gameController ? gameController.get() : GameController::Find();
+  GameController* game = GameController::Find();
   LevelController* level = game ? game->GetLevel() : nullptr;
   MgrAudio* audio = App::GetAudio();
   if (level && audio && !level->GetMusicName().empty())

@@ -8,7 +8,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/widget.hpp"
-#include "menus/detection.hpp"
+#include "core/detection.hpp"
 #include "menus/menu_audio.hpp"
 
 namespace dino {

@@ -3,8 +3,10 @@
 #include "engine/content/component_registry.hpp"
 #include "menus/driver_icon.hpp"
 #include "menus/driver_select.hpp"
+#include "menus/home.hpp"
 #include "menus/level_icon.hpp"
 #include "menus/level_select.hpp"
+#include "menus/num_lock_view.hpp"
 #include "menus/role.hpp"
 #include "menus/splash_screen.hpp"
 #include "menus/start_title.hpp"
@@ -20,8 +22,10 @@ namespace dino {
 void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<DriverIcon>("DriverIcon");
   r.Register<DriverSelect>("DriverSelect");
+  r.Register<Home>("Home");
   r.Register<LevelIcon>("LevelIcon");
   r.Register<LevelSelect>("LevelSelect");
+  r.Register<NumLockView>("NumLockView");
   r.Register<Role>("Role");
   r.Register<SplashScreen>("SplashScreen");
   r.Register<StartTitle>("StartTitle");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/number_lock.hpp"
 #include "engine/anim/clip_animator.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
@@ -12,7 +13,7 @@ namespace dino {
 
 /// The grown-ups' gate: a small sum with three answer buttons. The right answer runs the pass
 /// action; closing runs the cancel action. Everything in it runs in real time, so it works paused.
-class NumLockView : public engine::Component {
+class NumLockView : public engine::Component, public NumberLock {
 public:
   engine::Handle<engine::UIButton> _Close;
   engine::Handle<engine::UILabel> _AddNum1, _AddNum2;
@@ -23,7 +24,7 @@ public:
 
   static void Describe(engine::Fields<NumLockView>& f);
 
-  void SetCallbacks(std::function<void()> onPass, std::function<void()> onCancel);
+  void SetCallbacks(std::function<void()> onPass, std::function<void()> onCancel) override;
   void Start() override;
 
   // The question, readable by tests.

@@ -4,14 +4,14 @@
 
 #include "core/app.hpp"
 #include "core/game_helper.hpp"
+#include "core/level_hub.hpp"
 #include "core/mgr_audio.hpp"
-#include "dinosaurs/boss_controller.hpp"
-#include "dinosaurs/slow_down_buff.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/layers.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
-#include "level/game_controller.hpp"
+#include "vehicles/shot_target.hpp"
 
 namespace dino {
 
@@ -36,10 +36,9 @@ Bullet::Bullet() {
 
 void Bullet::Awake() {
   age = 0;
-  gameController = GameController::Find();
-  if (GameController* game = gameController.get()) {
+  if (LevelHub* game = Hub()) {
     stage = game->GetStage();
-    boss = game->GetBoss();
+    boss = game->BossObject();
   }
   engine::Vec3 p = transform().position();
   startX = p.x;
@@ -62,7 +61,7 @@ void Bullet::StartHomingSound() {
 }
 
 bool Bullet::TurnToBoss(float factor) {
-  BossController* b = boss.get();
+  engine::GameObject* b = boss.get();
   if (!b) return false;
   engine::Vec3 to = b->transform().position() - transform().position();
   if (std::fabs(to.x) < 1e-5f && std::fabs(to.y) < 1e-5f) return true;  // on the boss: keep the heading
@@ -95,7 +94,7 @@ void Bullet::FlyParabola(float dt) {
   engine::Vec2 ahead = GameHelper::ParabolaPoint(from, to, x + speed * 0.5f * dt);
   float shift = 0;
   if (stage == LevelStage::Pursuit)
-    if (GameController* game = gameController.get()) shift = game->pursuitSpeed * age;
+    if (LevelHub* game = Hub()) shift = game->PursuitSpeed() * age;
   transform().SetPosition({p.x + shift, p.y, 0});
   engine::Vec2 facing = ahead - p;
   if (facing.SqrLength() > 1e-12f) transform().SetRotation(Heading(facing));
@@ -111,7 +110,10 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
   hit = layer == enemy;
   // A breakable stone answers the message; other obstacles have no handler for it.
   if (!hit) touched.SendMessage("Break");
-  if (hit && isAnaesthesia) SlowDownBuff::Apply(&touched);
+  if (hit && isAnaesthesia) {
+    if (ShotTarget* target = touched.GetComponentInParent<ShotTarget>()) target->OnAnaesthetised();
+    else engine::Log::Warning("The anaesthetic struck no boss; nothing slowed");
+  }
   End(hit);
 }
 
@@ -121,7 +123,7 @@ void Bullet::OnBecameInvisible() {
 
 void Bullet::End(bool reportHit) {
   ended_ = true;
-  if (GameController* game = gameController.get()) game->OnBulletFinished(reportHit, &gameObject());
+  if (LevelHub* game = Hub()) game->OnBulletFinished(reportHit, &gameObject());
   LeaveEffects();
   engine::Destroy(&gameObject());
 }
@@ -129,7 +131,7 @@ void Bullet::End(bool reportHit) {
 void Bullet::OnDestroy() {
   // Cleared with the spawned shots: it still explodes. Not when the scene itself is closing, where
   // the hub has already gone and nothing may be created any more.
-  if (!ended_ && GameController::Find()) LeaveEffects();
+  if (!ended_ && Hub()) LeaveEffects();
   ended_ = true;
 }
 

@@ -3,14 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "level/level_stage.hpp"
 
 namespace dino {
-
-class BossController;
-class GameController;
 
 /// How a shot flies: along its own right axis, or on the arc through its start and its target.
 enum class BallisticType : std::int32_t { straight = 0, parabola = 1 };
@@ -38,8 +35,8 @@ public:
   float startX = 0;
   float startY = 0;
   LevelStage stage = LevelStage::None;
-  engine::Handle<BossController> boss;
-  engine::Handle<GameController> gameController;
+  /// The level boss's object, homed in on by a guided shot.
+  engine::Handle<engine::GameObject> boss;
   /// Impact and obstacle sounds of each element, in BulletType order: impact list of type k at 2k.
   std::vector<std::vector<std::string>> clips;
 
@@ -58,6 +55,10 @@ public:
   void FlyStraight(float dt);
   void FlyParabola(float dt);
   void PlayImpactSound();
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 
 private:
   /// Reports the end once, leaves the explosion and the impact sound, and destroys the shot.

@@ -8,8 +8,7 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
-#include "level/game_controller.hpp"
-#include "level/level_controller.hpp"
+#include "core/level_hub.hpp"
 
 namespace dino {
 
@@ -19,7 +18,6 @@ void CameraController::Bind() {
   if (!cam) return;
   if (!followCamera) followCamera = cam->GetComponent<engine::FollowCamera>();
   if (!shaker) shaker = cam->GetComponent<engine::CameraShake>();
-  if (!gameController) gameController = GameController::Find();
 }
 
 void CameraController::Start() {
@@ -33,9 +31,8 @@ engine::FollowCamera* CameraController::GetCamera() {
 }
 
 bool CameraController::Land() const {
-  GameController* game = gameController.get();
-  LevelController* level = game ? game->GetLevel() : nullptr;
-  return !level || level->land;
+  LevelHub* game = Hub();
+  return !game || game->IsLand();
 }
 
 float CameraController::Fov() const {
@@ -94,8 +91,8 @@ void CameraController::SetStage(LevelStage newStage) {
       Influence(0, 1, 1);
       follow->SetOffset(1, 0);
       follow->SetSmoothness(0.15f);
-      GameController* game = gameController.get();
-      float seconds = game && game->transitionTime > 0 ? game->transitionTime : 1;
+      LevelHub* game = Hub();
+      float seconds = game && game->TransitionTime() > 0 ? game->TransitionTime() : 1;
       viewSpeed = (view - Fov()) / seconds;
       break;
     }
@@ -118,20 +115,20 @@ void CameraController::SetStage(LevelStage newStage) {
 }
 
 void CameraController::LateUpdate() {
-  GameController* game = gameController ? gameController.get() : (gameController = GameController::Find()).get();
+  LevelHub* game = Hub();
   if (!game) return;
   float dt = engine::Time::delta;
   if (stage == LevelStage::EnterPursuit) {
     transitionElapsed += dt;
     SetFov(Fov() + dt * viewSpeed);
-    if (transitionElapsed >= game->transitionTime) {
+    if (transitionElapsed >= game->TransitionTime()) {
       transitionElapsed = 0;
       SetFov(view);
       game->SetStage(LevelStage::Pursuit);
     }
   } else if (stage == LevelStage::EnterBattle) {
     transitionElapsed += dt;
-    if (transitionElapsed >= game->transitionTime) game->SetStage(LevelStage::Battle);
+    if (transitionElapsed >= game->TransitionTime()) game->SetStage(LevelStage::Battle);
   } else if (stage == LevelStage::Battle && shakeLeft > 0) {
     shakeLeft -= dt;
     if (shakeLeft <= 0)

@@ -1,8 +1,8 @@
 #pragma once
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
-#include "level/level_stage.hpp"
 
 namespace engine {
 class Camera;
@@ -11,8 +11,6 @@ class FollowCamera;
 }  // namespace engine
 
 namespace dino {
-
-class GameController;
 
 /// Drives the follow camera of a level scene per stage: targets, influences, offsets, smoothness,
 /// zoom and shake. It is also what moves the level on from EnterPursuit to Pursuit and from
@@ -30,7 +28,6 @@ public:
   engine::Handle<engine::FollowCamera> followCamera;
   engine::Handle<engine::CameraShake> shaker;
   engine::Handle<engine::GameObject> player;
-  engine::Handle<GameController> gameController;
   float viewSpeed = 0;
   float transitionElapsed = 0;
   float shakeLeft = 0;
@@ -57,6 +54,10 @@ public:
   void Shake(bool on);
   void TimedShake();
   void SetSmoothness(float smoothness);
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 
 private:
   void Bind();

@@ -14,7 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/bullet.hpp"
 #include "vehicles/driver.hpp"
 #include "vehicles/vehicle_sounds.hpp"
@@ -193,7 +193,7 @@ void Car::DisableMove() {
   AddDriverAnimation(idle, true);
   SetMassCenter({0, -1});
   targetPoint = transform().position();
-  if (GameController* game = gameController.get()) game->OnVehicleMotion({0, 0}, cameraOffset);
+  if (LevelHub* game = Hub()) game->OnVehicleMotion({0, 0}, cameraOffset);
   ForEachWheel([](engine::Rigidbody2D& w) {
     w.SetAngularVelocity(0);
     w.SetFreezeRotation(true);
@@ -287,9 +287,9 @@ void Car::EnterPursuit() {
   if (b) b->SetConstraints(static_cast<engine::RigidbodyConstraints2D>(engine::kFreezePositionX | engine::kFreezeRotation));
   ForEachWheel([](engine::Rigidbody2D& w) { w.SetFreezeRotation(false); });
   engine::tweens::Rotate(&gameObject(), 0, 0.5f);
-  GameController* game = gameController.get();
-  float seconds = game ? game->transitionTime : 0;
-  float speed = game ? game->pursuitSpeed : 0;
+  LevelHub* game = Hub();
+  float seconds = game ? game->TransitionTime() : 0;
+  float speed = game ? game->PursuitSpeed() : 0;
   engine::Handle<Car> self(this);
   engine::tweens::MoveX(&gameObject(), transform().position().x + seconds * speed, seconds)
       .SetEase(engine::Ease::Linear)

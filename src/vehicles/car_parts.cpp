@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/time/time.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/car.hpp"
 #include "vehicles/driver.hpp"
 
@@ -73,11 +73,10 @@ void CarBumpy::Start() {
     if (!frontJoint) frontJoint = c->frontJoint;
     if (!backJoint) backJoint = c->backJoint;
   }
-  gameController = GameController::Find();
 }
 
 void CarBumpy::FixedUpdate() {
-  GameController* game = gameController.get();
+  LevelHub* game = Hub();
   if (game && game->GetStage() == LevelStage::Title) return;
   float a = frontJoint ? frontJoint->reactionForce().y : 0;
   float b = backJoint ? backJoint->reactionForce().y : 0;

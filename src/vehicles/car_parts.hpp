@@ -1,4 +1,5 @@
 #pragma once
+#include "core/level_hub.hpp"
 #include "engine/physics/joints.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/particle_system.hpp"
@@ -9,7 +10,6 @@
 namespace dino {
 
 class Car;
-class GameController;
 
 /// On each wheel: reports to the car whether it touches the ground, 0.2 s after a change settles.
 class Wheel : public engine::Component {
@@ -45,7 +45,6 @@ public:
   engine::Handle<engine::WheelJoint2D> backJoint;
   bool frontPlaying = false, backPlaying = false, bothPlaying = false;
   engine::Handle<Car> car;
-  engine::Handle<GameController> gameController;
 
   static void Describe(engine::Fields<CarBumpy>& f) {
     f.Add("frontJoint", &CarBumpy::frontJoint).Add("backJoint", &CarBumpy::backJoint);
@@ -58,6 +57,10 @@ public:
   void UnlockBoth() { bothPlaying = false; }
   void UnlockFront() { frontPlaying = false; }
   void UnlockBack() { backPlaying = false; }
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 
 private:
   void PlayLocked(bool CarBumpy::*lock, const std::vector<std::string>& clips);

@@ -10,7 +10,7 @@
 #include "engine/input/touch.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/car.hpp"
 #include "vehicles/driver.hpp"
 #include "vehicles/submarine.hpp"
@@ -33,7 +33,6 @@ engine::Vec3 Screen(const engine::TouchGesture& g) { return {g.position.x, g.pos
 }  // namespace
 
 void PlayerController::Awake() {
-  gameController = GameController::Find();
   downDetector = GetComponent<engine::FingerDownDetector>();
   motionDetector = GetComponent<engine::FingerMotionDetector>();
   upDetector = GetComponent<engine::FingerUpDetector>();

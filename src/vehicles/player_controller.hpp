@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
-#include "level/level_stage.hpp"
 #include "vehicles/vehicle.hpp"
 #include "vehicles/vehicle_buff.hpp"
 
@@ -19,7 +19,6 @@ namespace dino {
 
 class Car;
 class CoralHold;
-class GameController;
 class OctopusHold;
 class Submarine;
 
@@ -34,7 +33,6 @@ public:
   bool inBattle = false;
   float sinceRelease = 0;
   engine::Handle<Vehicle> vehicle;
-  engine::Handle<GameController> gameController;
   engine::Handle<engine::FingerDownDetector> downDetector;
   engine::Handle<engine::FingerMotionDetector> motionDetector;
   engine::Handle<engine::FingerUpDetector> upDetector;
@@ -88,6 +86,10 @@ public:
   void ReactCheer() { Cheer(); }
   void HoldByOctopus(OctopusHold* octopus) { EnterOctopusGrab(octopus); }
   void HoldByCoral(CoralHold* coral) { EnterCoralStruggle(coral); }
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 
 private:
   void RegisterHandlers();

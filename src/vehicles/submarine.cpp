@@ -15,8 +15,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
-#include "level/level_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/arm.hpp"
 #include "vehicles/bullet.hpp"
 #include "vehicles/driver.hpp"
@@ -47,8 +46,8 @@ void Submarine::Start() {
     armBackward = a->arm_backward;
     armAttack = a->arm_attack;
   }
-  GameController* game = gameController.get();
-  if (LevelController* level = game ? game->GetLevel() : nullptr) waterHeight = level->waterHeight;
+  LevelHub* game = Hub();
+  if (game) waterHeight = game->WaterHeight();
 }
 
 void Submarine::Update() {
@@ -343,10 +342,10 @@ void Submarine::EnterPursuit() {
   ScheduleResumeSway();
   SetDriverAnimation(drive, true);
   if (auto* b = body.get()) b->SetFreezeRotation(true);
-  GameController* game = gameController.get();
-  float seconds = game ? game->transitionTime : 0;
-  float speed = game ? game->pursuitSpeed : 0;
-  PreyController* prey = game ? game->GetPrey() : nullptr;
+  LevelHub* game = Hub();
+  float seconds = game ? game->TransitionTime() : 0;
+  float speed = game ? game->PursuitSpeed() : 0;
+  engine::GameObject* prey = game ? game->PreyObject() : nullptr;
   engine::Vec3 here = transform().position();
   float y = prey ? prey->transform().position().y : here.y;
   engine::tweens::Move(&gameObject(), {here.x + seconds * speed, y, 0}, seconds).SetEase(engine::Ease::Linear);
@@ -356,8 +355,8 @@ void Submarine::EnterPursuit() {
 }
 
 void Submarine::EnterBattle() {
-  GameController* game = gameController.get();
-  engine::tweens::Move(&gameObject(), battlePoint, game ? game->transitionTime : 0);
+  LevelHub* game = Hub();
+  engine::tweens::Move(&gameObject(), battlePoint, game ? game->TransitionTime() : 0);
   engine::Handle<Submarine> self(this);
   if (MgrTool* tool = App::GetTool())
     tool->DelayCall(1.5f, [self] {

@@ -14,9 +14,8 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
-#include "level/level_controller.hpp"
-#include "menus/fade_scene.hpp"
+#include "core/level_hub.hpp"
+#include "core/fade_scene.hpp"
 #include "vehicles/bullet.hpp"
 #include "vehicles/driver.hpp"
 #include "vehicles/player_controller.hpp"
@@ -29,13 +28,11 @@ constexpr engine::Color kOpaque{1, 1, 1, 1};
 }  // namespace
 
 void Vehicle::Awake() {
-  gameController = GameController::Find();
   bodyCollider = GetComponent<engine::Collider2D>();
   body = GetComponent<engine::Rigidbody2D>();
   if (auto* c = bodyCollider.get()) c->SetEnabled(false);
-  GameController* game = gameController.get();
-  LevelController* level = game ? game->GetLevel() : nullptr;
-  if (engine::GameObject* pos = level ? level->battlePos.get() : nullptr) battlePoint = pos->transform().position();
+  LevelHub* game = Hub();
+  if (engine::GameObject* pos = game ? game->BattlePos() : nullptr) battlePoint = pos->transform().position();
   buffs.clear();
   rightMaxSpeed = leftMaxSpeed = maxSpeed;
   LoadDriver();
@@ -132,13 +129,13 @@ void Vehicle::PhysicsStep() {
   if (isMoving) MoveStep();
   else IdleStep();
   engine::Vec2 velocity = body ? body->velocity() : engine::Vec2{};
-  if (GameController* game = gameController.get()) game->OnVehicleMotion(velocity, cameraOffset);
+  if (LevelHub* game = Hub()) game->OnVehicleMotion(velocity, cameraOffset);
 }
 
 void Vehicle::AdvancePursuit() {
-  GameController* game = gameController.get();
+  LevelHub* game = Hub();
   if (!game) return;
-  transform().Translate({game->pursuitSpeed * engine::Time::delta, 0, 0});
+  transform().Translate({game->PursuitSpeed() * engine::Time::delta, 0, 0});
 }
 
 engine::Routine Vehicle::FireCooldown() {
@@ -197,7 +194,7 @@ bool Vehicle::DriverPlayingPart(const std::string& part) const {
 }
 
 int Vehicle::FireSalvo(bool parabola, float aimX, float aimY) {
-  GameController* game = gameController.get();
+  LevelHub* game = Hub();
   int made = 0;
   int wanted = std::min<int>(fireNum, static_cast<int>(muzzle.size()));
   for (int i = 0; i < wanted; ++i) {

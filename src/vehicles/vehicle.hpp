@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
@@ -19,7 +20,6 @@ class SpriteRenderer;
 namespace dino {
 
 class Driver;
-class GameController;
 class PlayerController;
 
 /// Base of the player's car and submarine. PlayerController and the level scripts drive a vehicle
@@ -57,7 +57,6 @@ public:
   engine::Vec2 cameraOffset{};
   engine::Vec3 targetPoint{};
   engine::Vec3 battlePoint{};
-  engine::Handle<GameController> gameController;
   engine::Handle<PlayerController> controller;
   engine::Handle<engine::Collider2D> bodyCollider;
   engine::Handle<engine::Rigidbody2D> body;
@@ -139,6 +138,8 @@ public:
   int FireSalvo(bool parabola, float aimX, float aimY);
 
 protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
   /// The driver's face and voice as a shot goes: a frown, then back to idling (battle) or driving.
   void FrownAtShot();
   /// The driver's celebration of a won battle, looping one of the two cheers; the aim dots go.

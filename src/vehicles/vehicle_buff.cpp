@@ -1,6 +1,6 @@
 #include "vehicles/vehicle_buff.hpp"
 
-#include "level/game_controller.hpp"
+#include "core/level_hub.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/vehicle.hpp"
 
@@ -14,10 +14,10 @@ Vehicle* VehicleOf(const engine::Handle<PlayerController>& player) {
 }  // namespace
 
 VehicleBuff::VehicleBuff(BuffKind k, float d, PlayerController* p)
-    : kind(k), duration(d), player(p), gameController(GameController::Find()) {}
+    : kind(k), duration(d), player(p) {}
 
 void VehicleBuff::OnRemove() {
-  if (GameController* game = gameController.get()) game->OnBuffEnded(kind);
+  if (LevelHub* game = Hub()) game->OnBuffEnded(kind);
 }
 
 void VehicleBuff::Tick(float dt) {

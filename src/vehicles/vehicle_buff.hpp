@@ -2,16 +2,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/content/fields.hpp"
+#include "core/buff_kind.hpp"
+#include "core/level_hub.hpp"
 #include "engine/object/handle.hpp"
 
 namespace dino {
 
-class GameController;
 class PlayerController;
-
-/// The timed power-ups a missed boss attack grants.
-enum class BuffKind : std::int32_t { huge = 0, division = 1, guidance = 2, anaesthesia = 3 };
 
 /// One power-up held by the player's vehicle. The vehicle owns it from AddBuff to RemoveBuff; the game
 /// controller only keeps its kind, which comes back through OnRemove.
@@ -24,7 +21,6 @@ public:
   float duration;
   engine::Handle<PlayerController> player;
   float elapsed = 0;
-  engine::Handle<GameController> gameController;
 
   virtual void OnApply() {}
   /// Gives the kind back to the game controller's pool.
@@ -37,6 +33,10 @@ public:
 
   /// The power-up of that kind, lasting duration seconds.
   static std::unique_ptr<VehicleBuff> Make(BuffKind kind, float duration, PlayerController* player);
+
+protected:
+  /// The running level's hub; nullptr outside a level.
+  static LevelHub* Hub() { return LevelHub::Current(); }
 };
 
 class HugeBuff final : public VehicleBuff {
@@ -68,8 +68,3 @@ public:
 };
 
 }  // namespace dino
-
-template <> struct engine::EnumNames<dino::BuffKind> {
-  static constexpr bool defined = true;
-  static constexpr const char* names[] = {"huge", "division", "guidance", "anaesthesia"};
-};

@@ -3,7 +3,7 @@
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
-#include "menus/fade_scene.hpp"
+#include "core/fade_scene.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;

@@ -16,7 +16,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/fonts.hpp"
 #include "engine/ui/ui_label.hpp"
-#include "menus/scene_fade_in_out.hpp"
+#include "core/scene_fade_in_out.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;

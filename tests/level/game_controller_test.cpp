@@ -234,3 +234,56 @@ TEST_F(GameControllerTest, AStoredVehicleWithoutATemplateFallsBackToTheLevelsDef
 }
 
 }  // namespace
+
+TEST_F(GameControllerTest, StageListenersHearTheStageAfterTheCastAndTheMusicInSubscriptionOrder) {
+  LevelHub* hubView = LevelHub::Current();
+  ASSERT_EQ(hubView, static_cast<LevelHub*>(game));
+  StageEvent::Token late = 0;
+  StageEvent::Token second = 0;
+  StageEvent::Token first = hubView->SubscribeStage([&](LevelStage s) {
+    Note("first", s);
+    if (audio->FindSource("bgm_chase")) Calls().push_back("  playing:bgm_chase");
+    // Joins during a change: hears the next one, not this.
+    if (!late) late = hubView->SubscribeStage([](LevelStage s2) { Note("late", s2); });
+  });
+  second = hubView->SubscribeStage([&](LevelStage s) {
+    Note("second", s);
+    if (s == LevelStage::Pursuit) {
+      hubView->UnsubscribeStage(first);  // itself and one before it, during the change
+      hubView->UnsubscribeStage(second);
+    }
+  });
+
+  Calls().clear();
+  game->SetStage(LevelStage::EnterPursuit);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"player:EnterPursuit", "camera:EnterPursuit", "level:EnterPursuit",
+                                               "boss:EnterPursuit", "prey:EnterPursuit", "supporter:EnterPursuit",
+                                               "first:EnterPursuit", "  playing:bgm_chase", "second:EnterPursuit"}));
+  Calls().clear();
+  game->SetStage(LevelStage::Pursuit);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"player:Pursuit", "camera:Pursuit", "level:Pursuit", "boss:Pursuit",
+                                               "prey:Pursuit", "supporter:Pursuit", "  playing:bgm_chase", "first:Pursuit",
+                                               "  playing:bgm_chase", "second:Pursuit", "late:Pursuit"}));
+  Calls().clear();
+  game->SetStage(LevelStage::EnterBattle);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"player:EnterBattle", "camera:EnterBattle", "level:EnterBattle",
+                                               "boss:EnterBattle", "prey:EnterBattle", "supporter:EnterBattle",
+                                               "  playing:bgm_chase", "late:EnterBattle"}));
+  EXPECT_EQ(hubView->StageListenerCount(), 1u);
+}
+
+TEST_F(GameControllerTest, TheHubIsCurrentWhileItLivesAndANewerOneIsNotClearedByTheOld) {
+  EXPECT_EQ(LevelHub::Current(), static_cast<LevelHub*>(game));
+  EXPECT_EQ(GameController::Find(), game);
+  GameObject* next = GameObject::Create("NextLevel");
+  auto* newer = next->AddComponent<GameController>();
+  newer->SetEnabled(false);
+  EXPECT_EQ(LevelHub::Current(), static_cast<LevelHub*>(newer));
+  Destroy(hub);
+  Frames(1);
+  EXPECT_EQ(LevelHub::Current(), static_cast<LevelHub*>(newer));  // the old one's leaving left it
+  Destroy(next);
+  Frames(1);
+  EXPECT_EQ(LevelHub::Current(), nullptr);
+  EXPECT_EQ(GameController::Find(), nullptr);
+}

@@ -34,7 +34,7 @@ void EngineTest::SetUp() {
   config.headless = true;
   config.dataDir = dataDir_->path();
   engine_ = std::make_unique<engine::Engine>(config);
-  dino::RegisterComponentTypes();
+  ASSERT_TRUE(dino::RegisterGameTypes()) << "a component type is registered twice";
   log_ = std::make_unique<LogCapture>();
 }
 

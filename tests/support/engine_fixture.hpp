@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/component_types.hpp"
+#include "app/game_types.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/engine.hpp"
 

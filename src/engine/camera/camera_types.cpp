@@ -6,8 +6,7 @@
 
 namespace engine {
 
-void RegisterCameraComponentTypes() {
-  auto& r = ComponentRegistry::Get();
+void RegisterCameraComponentTypes(ComponentRegistry& r) {
   r.Register<CameraShake>("CameraShake");
   r.Register<FollowCamera>("FollowCamera");
 }

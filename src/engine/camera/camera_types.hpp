@@ -2,7 +2,9 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 /// Registers the camera package's component types (FollowCamera, CameraShake) in the factory.
-void RegisterCameraComponentTypes();
+void RegisterCameraComponentTypes(ComponentRegistry& r);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ ComponentRegistry& ComponentRegistry::Get() {
 bool ComponentRegistry::Add(Entry entry) {
   if (entries_.count(entry.name)) {
     Log::Error("Component type '" + entry.name + "' is registered twice");
-    hadDuplicate_ = true;
+    duplicates_.push_back(entry.name);
     return false;
   }
   std::string name = entry.name;

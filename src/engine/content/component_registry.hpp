@@ -39,11 +39,13 @@ public:
   const Entry* Find(const std::string& name) const;
   std::vector<std::string> Names() const;
   /// Whether any registration clashed (start-up checks this).
-  bool hadDuplicate() const { return hadDuplicate_; }
+  bool hadDuplicate() const { return !duplicates_.empty(); }
+  /// The names registered more than once, in the order the clashes happened.
+  const std::vector<std::string>& duplicates() const { return duplicates_; }
 
 private:
   std::map<std::string, Entry> entries_;
-  bool hadDuplicate_ = false;
+  std::vector<std::string> duplicates_;
 };
 
 }  // namespace engine

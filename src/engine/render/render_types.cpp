@@ -8,8 +8,7 @@
 
 namespace engine {
 
-void RegisterRenderComponentTypes() {
-  auto& r = ComponentRegistry::Get();
+void RegisterRenderComponentTypes(ComponentRegistry& r) {
   r.Register<Camera>("Camera");
   r.Register<LineRenderer>("LineRenderer");
   r.Register<MeshRenderer>("MeshRenderer");

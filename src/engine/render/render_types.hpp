@@ -2,7 +2,9 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 /// Registers the rendering component types (Camera, the renderers, particles, frames) in the factory.
-void RegisterRenderComponentTypes();
+void RegisterRenderComponentTypes(ComponentRegistry& r);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "menus/detection.hpp"
+#include "core/detection.hpp"
 
 #include "engine/platform/platform.hpp"
 

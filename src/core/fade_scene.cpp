@@ -1,4 +1,4 @@
-#include "menus/fade_scene.hpp"
+#include "core/fade_scene.hpp"
 
 #include <algorithm>
 

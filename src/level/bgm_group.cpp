@@ -1,4 +1,4 @@
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"

@@ -4,7 +4,7 @@
 
 #include "core/ae_audio.hpp"
 #include "core/app.hpp"
-#include "core/bgm_group.hpp"
+#include "level/bgm_group.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/sound_names.hpp"
 #include "engine/anim/skeleton_animation.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/platform.hpp"
-#include "menus/detection.hpp"
+#include "core/detection.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;

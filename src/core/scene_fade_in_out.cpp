@@ -1,4 +1,4 @@
-#include "menus/scene_fade_in_out.hpp"
+#include "core/scene_fade_in_out.hpp"
 
 #include "engine/object/game_object.hpp"
 #include "engine/time/time.hpp"

@@ -1,4 +1,4 @@
-#include "level/level_stage.hpp"
+#include "core/level_stage.hpp"
 
 namespace dino {
 

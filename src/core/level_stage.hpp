@@ -5,7 +5,7 @@
 
 namespace dino {
 
-/// The stages of one level, in the order a level walks them. Only GameController::SetStage changes
+/// The stages of one level, in the order a level walks them. Only the level hub's SetStage changes
 /// the current one.
 enum class LevelStage : std::int32_t {
   None = 0,
