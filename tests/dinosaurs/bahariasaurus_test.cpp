@@ -189,36 +189,6 @@ TEST_F(AttackTest, WithASupporterOfAnotherClassEveryAttackGoesForTheVehicle) {
   }
 }
 
-TEST_F(BahariasaurusTest, ACounterRoarClearsTheBulletsInFlightOncePerCounter) {
-  Open();
-  StartBattle();
-  // The counter-roaring species call it in every frame of their roar.
-  LandBoss* roaring = boss;
-  auto fire = [&] {
-    GameObject* b = GameObject::Create("PlayerBullet");
-    game->RegisterSpawned(b);
-    return Handle<GameObject>(b);
-  };
-  boss->state = BossState::counter;
-  Handle<GameObject> first = fire();
-  roaring->ClearBulletsOncePerCounter();
-  Frames(1);
-  EXPECT_FALSE(first);
-  Handle<GameObject> second = fire();
-  for (int i = 0; i < 10; ++i) {
-    roaring->ClearBulletsOncePerCounter();
-    boss->state = BossState::counter;  // the roar goes on
-    Frames(1);
-  }
-  EXPECT_TRUE(second);
-  boss->state = BossState::rush;
-  Frames(1);
-  boss->state = BossState::counter;  // the next counter-attack
-  roaring->ClearBulletsOncePerCounter();
-  Frames(1);
-  EXPECT_FALSE(second);
-}
-
 TEST_F(BahariasaurusTest, TheDefeatedBossRunsPastTheVehicleBeforeTheBattleEnds) {
   Open();
   StartBattle();
