@@ -33,7 +33,8 @@ LandBossProfile Bahariasaurus() {
   c.preyQuake = "vo_san_quake";
   p.timing.atVehicle.windup = p.timing.atSupporter.windup = 1.15f;
   p.dodge = {2, false, &LandBoss::jump, 1.2f, 2};
-  p.counterPhases = {{&LandBoss::jump, false, 5}, {&LandBoss::yell, false}, {&LandBoss::walk, true, 0, false, End::rush}};
+  p.counterPhases = {
+      {&LandBoss::jump, false, 5}, {&LandBoss::yell, false}, {&LandBoss::walk, true, 0, false, End::rush}};
   p.scripted = LandBossScripted::roar;
   p.scriptedSettle = 0.5f;
   return p;
@@ -101,7 +102,8 @@ LandBossProfile Suchomimus() {
   c.defeatVoice = "vo_si_waste";
   p.timing.atVehicle.windup = p.timing.atSupporter.windup = 0.8f;
   p.dodge = {2, true, &LandBoss::fright, 0.6f, 2};
-  p.counterPhases = {{&LandBoss::fright, false, 15}, {&LandBoss::yell, false}, {&LandBoss::walk, true, 0, false, End::rush}};
+  p.counterPhases = {
+      {&LandBoss::fright, false, 15}, {&LandBoss::yell, false}, {&LandBoss::walk, true, 0, false, End::rush}};
   return p;
 }
 
@@ -147,7 +149,8 @@ LandBossProfile Carnotaurus() {
   p.timing.atVehicle.windup = 0.8f;
   p.timing.atSupporter.windup = 0.7f;
   p.counter = {3, true, false, {{&LandBoss::yell}, {&LandBoss::jump}, {&LandBoss::walk, true}}, 1.6f};
-  p.counterPhases = {{&LandBoss::yell, false, 0, true}, {&LandBoss::jump, true}, {&LandBoss::walk, true, 0, false, End::rush}};
+  p.counterPhases = {
+      {&LandBoss::yell, false, 0, true}, {&LandBoss::jump, true}, {&LandBoss::walk, true, 0, false, End::rush}};
   return p;
 }
 
