@@ -1,16 +1,12 @@
 #include "dinosaurs/bahariasaurus.hpp"
 
 #include "core/app.hpp"
-#include "engine/anim/skeleton_animation.hpp"
 #include "core/mgr_tool.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/creature_sounds.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "engine/anim/animation_state.hpp"
-#include "engine/object/layers.hpp"
-#include "engine/physics/physics2d.hpp"
-#include "engine/time/time.hpp"
-#include "core/level_hub.hpp"
+#include "engine/anim/skeleton_animation.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 
@@ -20,48 +16,21 @@ namespace {
 
 constexpr int kCameraTarget = 3;
 
-// The boss and those of its parts that share its layer move together; other parts keep theirs.
-void SwapLayer(engine::GameObject& object, const char* from, const char* to) {
-  const int a = engine::Layers::NameToLayer(from), b = engine::Layers::NameToLayer(to);
-  if (a < 0 || b < 0) return;
-  if (object.layer() == a) object.SetLayer(b);
-  for (std::size_t i = 0; i < object.childCount(); ++i) SwapLayer(*object.child(i), from, to);
-}
-
 }  // namespace
 
-Bahariasaurus::Bahariasaurus() {
-  clips.hitCries = {"vo_ba_hit01", "vo_ba_hit02", "vo_ba_hit03", "vo_ba_hit04"};
-  clips.footsteps = {"xl2_grass_dino_footstep01", "xl2_grass_dino_footstep02", "xl2_grass_dino_footstep03",
-                     "xl2_grass_dino_footstep04"};
-  clips.sandFootsteps = {"xl2_sand_dino_footstep01", "xl2_sand_dino_footstep02", "xl2_sand_dino_footstep03",
-                         "xl2_sand_dino_footstep04"};
-  clips.roar = "vo_ba_roar01";
-  clips.backRoar = "vo_ba_roar01";
-  clips.crashVoice = "vo_ba_crash";
-  clips.defeatVoice = "vo_ba_yu_waste";
-  clips.preyQuake = "vo_san_quake";
-}
+Bahariasaurus::Bahariasaurus() { UseProfile(*LandBossProfileOf("Bahariasaurus")); }
 
 void Bahariasaurus::Describe(engine::Fields<Bahariasaurus>& f) {
   DescribeLandBoss(f);
-  f.Add("tail", &Bahariasaurus::tail).Add("jump", &Bahariasaurus::jump).Add("jump2", &Bahariasaurus::jump2);
-  f.Add("sigh", &Bahariasaurus::sigh).Add("rayRadius", &Bahariasaurus::rayRadius);
-}
-
-bool Bahariasaurus::OnCountedHit() {
-  if (hitCount >= 2) {
-    hitCount = 0;
-    dodging = true;
-    SwapLayer(gameObject(), "Enemy", "NotEnemy");
-  }
-  return false;  // the walk goes on as for any survived hit
+  f.Add("crash", &Bahariasaurus::crash).Add("jump", &Bahariasaurus::jump);
+  f.Add("tail", &Bahariasaurus::tail).Add("jump2", &Bahariasaurus::jump2).Add("sigh", &Bahariasaurus::sigh);
+  f.Add("rayRadius", &Bahariasaurus::rayRadius).Add("repel", &Bahariasaurus::repel);
 }
 
 void Bahariasaurus::ScarePrey() {
   auto* young = dynamic_cast<SmallTriceratops*>(prey.get());
   if (!young) return;
-  PlayOn(&young->gameObject(), clips.preyQuake);
+  PlayOn(&young->gameObject(), profile.clips.preyQuake);
   young->SetAnimation(young->fright, false);
   young->AddAnimation(young->quake, true);
 }
@@ -75,73 +44,50 @@ void Bahariasaurus::OnAnimationEvent(const engine::AnimationEvent& e) {
   if (e.name == "jump2") PlayOnSelf("ba_dino_jump_04");
 }
 
-void Bahariasaurus::UpdateCounter() {
-  const std::string& now = CurrentAnimation();
-  if (now == jump) {
-    SetBodyCollider(false);
-    transform().Translate({5 * engine::Time::delta, 0, 0});
-  } else if (now == yell) {
-    SetBodyCollider(false);
-  } else if (now == walk) {
-    SetBodyCollider(true);
-    state = BossState::rush;
-  }
-}
-
-void Bahariasaurus::Tick(float dt) {
-  if (dodging && (state == BossState::goback || state == BossState::rush)) {
-    const std::string& now = CurrentAnimation();
-    if (now != hit && now != idle && now != crash && now != retreat && BulletNear()) StartRoutine(DodgeRoutine());
-  }
-  LandBoss::Tick(dt);
-}
-
-bool Bahariasaurus::BulletNear() const {
-  engine::Vec3 at = transform().position();
-  unsigned bullets = engine::Layers::Mask(engine::Layers::NameToLayer("Bullet"));
-  return bullets && engine::Physics2D::OverlapCircle({at.x, at.y + rayRadius}, rayRadius, bullets) != nullptr;
-}
-
-engine::Routine Bahariasaurus::DodgeRoutine() {
-  dodging = false;
-  state = BossState::counter;
-  Face(true);
-  SetAnimation(jump, false);
-  AddAnimation(yell, false);
-  AddAnimation(walk, true);
-  co_await engine::Seconds{1.2};
-  PlayOnSelf(clips.roar);
-  co_await engine::Seconds{2};
-  SwapLayer(gameObject(), "NotEnemy", "Enemy");
-}
-
 engine::Routine Bahariasaurus::Appear(BossCallback onLanded) {
-  LevelHub* g = Hub();
-  CameraController* camera = g ? g->CameraAs<CameraController>() : nullptr;
-  PlayOnSelf("vo_ba_breath");
-  SetAnimation(sigh, false);
-  if (camera) camera->SetTargetInfluence(kCameraTarget, 1, 1, 0, 0);
+  return Entrance(engine::Handle<Bahariasaurus>(this), std::move(onLanded));
+}
+
+// The level script owns this routine: after every wait the boss, the hub and the camera are looked
+// up again, and the entrance ends quietly when the boss is gone.
+engine::Routine Bahariasaurus::Entrance(engine::Handle<Bahariasaurus> self, BossCallback onLanded) {
+  auto camera = []() -> CameraController* {
+    LevelHub* g = Hub();
+    return g ? g->CameraAs<CameraController>() : nullptr;
+  };
+  Bahariasaurus* boss = self.get();
+  if (!boss) co_return;
+  boss->PlayOnSelf("vo_ba_breath");
+  boss->SetAnimation(boss->sigh, false);
+  if (CameraController* c = camera()) c->SetTargetInfluence(kCameraTarget, 1, 1, 0, 0);
   co_await engine::Seconds{1.5};
-  SetAnimation(jump2, false);
-  AddAnimation(idle, true);
+  if (!(boss = self.get())) co_return;
+  boss->SetAnimation(boss->jump2, false);
+  boss->AddAnimation(boss->idle, true);
   co_await engine::Seconds{1};
+  if (!(boss = self.get())) co_return;
   if (onLanded) onLanded();
-  if (camera) camera->Shake(true);
+  if (CameraController* c = camera()) c->Shake(true);
   co_await engine::Seconds{2};
-  SetAnimation(yell, false);
-  AddAnimation(run, true);
-  PlayOnSelf("vo_ba_roar02");
+  if (!(boss = self.get())) co_return;
+  boss->SetAnimation(boss->yell, false);
+  boss->AddAnimation(boss->run, true);
+  boss->PlayOnSelf("vo_ba_roar02");
   if (MgrTool* tool = App::GetTool())
     tool->DelayCall(0.5f, [] {
       LevelHub* h = Hub();
       if (PlayerController* p = h ? h->PlayerAs<PlayerController>() : nullptr) p->Frighten();
     });
-  while (skeleton && CurrentAnimation() != run) co_await engine::NextFrame{};
-  if (camera) camera->Shake(false);
-  MoveAlongPath(2.5f, false, "");
+  while (boss->skeleton && boss->CurrentAnimation() != boss->run) {
+    co_await engine::NextFrame{};
+    if (!(boss = self.get())) co_return;
+  }
+  if (CameraController* c = camera()) c->Shake(false);
+  boss->MoveAlongPath(2.5f, false, "");
   co_await engine::Seconds{1};
-  if (g) g->SetStage(LevelStage::Exploration);
-  if (camera) camera->SetTargetInfluence(kCameraTarget, 0, 0, 0, 0);
+  if (!(boss = self.get())) co_return;
+  if (LevelHub* g = Hub()) g->SetStage(LevelStage::Exploration);
+  if (CameraController* c = camera()) c->SetTargetInfluence(kCameraTarget, 0, 0, 0, 0);
 }
 
 }  // namespace dino

@@ -11,16 +11,10 @@ namespace dino {
 /// near makes it jump back out of the way, unhittable, until its roar is over.
 class Bahariasaurus : public LandBoss {
 public:
-  std::string tail, jump, jump2, sigh;
-  float rayRadius = 3;  ///< the bullet watch circle, its centre rayRadius above the boss
-
-  bool dodging = false;
+  std::string tail, jump2, sigh;
 
   Bahariasaurus();
   static void Describe(engine::Fields<Bahariasaurus>& f);
-
-  void UpdateCounter() override;
-  void Tick(float dt) override;
 
   /// The first level's scripted entrance; the callback runs as it lands from its jump.
   engine::Routine Appear(BossCallback onLanded);
@@ -29,14 +23,12 @@ public:
   void PlayHitSound() { PlayHitCry(); }
 
 protected:
-  bool OnCountedHit() override;
   void ScarePrey() override;
   SupporterController* AcceptSupporter(SupporterController* candidate) override;
   void OnAnimationEvent(const engine::AnimationEvent& e) override;
 
 private:
-  bool BulletNear() const;
-  engine::Routine DodgeRoutine();
+  static engine::Routine Entrance(engine::Handle<Bahariasaurus> self, BossCallback onLanded);
 };
 
 }  // namespace dino

@@ -7,8 +7,6 @@
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/object/layers.hpp"
-#include "engine/physics/collider_shapes.hpp"
-#include "engine/physics/rigidbody2d.hpp"
 #include "first_level_fixture.hpp"
 
 using namespace engine;
@@ -28,15 +26,6 @@ protected:
     Frames(1);
   }
   std::string Layer() const { return Layers::LayerToName(boss->gameObject().layer()); }
-  /// A player bullet overlapping the boss's watch circle.
-  void BulletNearBoss() {
-    GameObject* bullet = GameObject::Create("Bullet");
-    bullet->SetLayer(Layers::NameToLayer("Bullet"));
-    bullet->transform().SetPosition(boss->transform().position() + Vec3{0, 3, 0});
-    bullet->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    bullet->AddComponent<CircleCollider2D>()->SetTrigger(true);
-    Destroy(bullet, 0.2f);
-  }
 };
 
 TEST_F(BahariasaurusTest, HitSequence) {
@@ -189,36 +178,6 @@ TEST_F(AttackTest, WithASupporterOfAnotherClassEveryAttackGoesForTheVehicle) {
   }
 }
 
-TEST_F(BahariasaurusTest, ACounterRoarClearsTheBulletsInFlightOncePerCounter) {
-  Open();
-  StartBattle();
-  // The counter-roaring species call it in every frame of their roar.
-  LandBoss* roaring = boss;
-  auto fire = [&] {
-    GameObject* b = GameObject::Create("PlayerBullet");
-    game->RegisterSpawned(b);
-    return Handle<GameObject>(b);
-  };
-  boss->state = BossState::counter;
-  Handle<GameObject> first = fire();
-  roaring->ClearBulletsOncePerCounter();
-  Frames(1);
-  EXPECT_FALSE(first);
-  Handle<GameObject> second = fire();
-  for (int i = 0; i < 10; ++i) {
-    roaring->ClearBulletsOncePerCounter();
-    boss->state = BossState::counter;  // the roar goes on
-    Frames(1);
-  }
-  EXPECT_TRUE(second);
-  boss->state = BossState::rush;
-  Frames(1);
-  boss->state = BossState::counter;  // the next counter-attack
-  roaring->ClearBulletsOncePerCounter();
-  Frames(1);
-  EXPECT_FALSE(second);
-}
-
 TEST_F(BahariasaurusTest, TheDefeatedBossRunsPastTheVehicleBeforeTheBattleEnds) {
   Open();
   StartBattle();
@@ -283,6 +242,18 @@ TEST_F(BahariasaurusTest, AppearanceEndsInExplorationAfterItsPathMove) {
   EXPECT_EQ(landed, 1);
   ASSERT_TRUE(StepUntil([&] { return game->GetStage() == LevelStage::Exploration; }, 10 * 60));
   EXPECT_EQ(boss->pathIndex, 3);
+}
+
+TEST_F(BahariasaurusTest, AnEntranceWhoseBossIsGoneEndsQuietly) {
+  Open();
+  Frames(1);
+  int landed = 0;
+  level->StartRoutine(boss->Appear([&] { ++landed; }));
+  Frames(60);  // waiting in its first pause
+  Destroy(&boss->gameObject());
+  Frames(6 * 60);
+  EXPECT_EQ(landed, 0);
+  EXPECT_NE(game->GetStage(), LevelStage::Exploration);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "dinosaurs/small_triceratops.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/layers.hpp"
+#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_controller.hpp"
@@ -66,6 +69,15 @@ protected:
     int n = 0;
     for (const auto& line : log_->lines()) n += line.find("产生障碍") != std::string::npos;
     return n;
+  }
+  /// A player bullet overlapping the boss's watch circle for a moment.
+  void BulletNearBoss() {
+    engine::GameObject* bullet = engine::GameObject::Create("Bullet");
+    bullet->SetLayer(engine::Layers::NameToLayer("Bullet"));
+    bullet->transform().SetPosition(boss->transform().position() + engine::Vec3{0, 3, 0});
+    bullet->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    bullet->AddComponent<engine::CircleCollider2D>()->SetTrigger(true);
+    engine::Destroy(bullet, 0.2f);
   }
   /// Steps until the predicate holds, at most maxFrames; true when it did.
   template <class Pred> bool StepUntil(Pred pred, int maxFrames) {
