@@ -18,8 +18,6 @@
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/game_controller.hpp"
-#include "level/level_controller.hpp"
 
 namespace dino {
 
@@ -104,9 +102,7 @@ void SeaBoss::SwimToBattlePos() {
 }
 
 void SeaBoss::OnBattlePositionReached() {
-  GameController* g = game.get();
-  LevelController* level = g ? g->GetLevel() : nullptr;
-  if (engine::GameObject* place = level ? level->battlePos.get() : nullptr)
+  if (engine::GameObject* place = LevelBattlePlace())
     FaceAlong((place->transform().position() - transform().position()).xy());
   transform().SetLocalScale({-1, 1, 1});
   Show(yell, false);
@@ -117,7 +113,7 @@ void SeaBoss::OnBattlePositionReached() {
 engine::Routine SeaBoss::PerformScriptedAction(BossCallback before, BossCallback after) {
   if (before) before();
   RoarAtVehicle();
-  if (GameController* g = game.get()) g->SetStage(LevelStage::CrossShow);
+  SetGameStage(LevelStage::CrossShow);
   while (Showing() == yell) co_await engine::NextFrame{};
   if (after) after();
 }
@@ -266,7 +262,7 @@ void SeaBoss::OnPlayerContact(engine::GameObject* vehicle) {
 engine::Routine SeaBoss::TailStrikeRoutine() {
   co_await engine::Seconds{timing.strikeWindup};
   const bool full = NextStrike(false);
-  if (GameController* g = game.get()) g->OnBossAttack(full);
+  ReportStrike(full);
   engine::GameObject* v = player.get();
   if (!v) co_return;
   const engine::Vec2 force = engine::Vec2{-1, -1}.Normalized() * (power * (full ? 1 : timing.softStrike));
@@ -333,7 +329,7 @@ void SeaBoss::UpdateDefeat() {
 
 void SeaBoss::ExitPastVehicle() {
   inBattle = false;
-  if (GameController* g = game.get()) g->SetStage(LevelStage::EndBattle);
+  SetGameStage(LevelStage::EndBattle);
   engine::tweens::Rotate(&gameObject(), 0, 0.5f);
   engine::Handle<engine::GameObject> self(&gameObject());
   engine::tweens::MoveX(&gameObject(), transform().position().x - timing.exitTime * rushSpeed, timing.exitTime)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "dinosaurs/boss_bullet.hpp"
 #include "engine/anim/skeleton_animation.hpp"
@@ -146,6 +148,17 @@ TEST_F(SeaBossTest, TheLastHitRoarsRunsPastTheVehicleAndEndsTheBattle) {
   Frames(60 * 4 + 5);
   ASSERT_TRUE(self);
   EXPECT_FALSE(self->activeSelf());
+}
+
+TEST_F(SeaBossTest, TheScriptedRoarTakesInputAwayAndHandsBackOnceItHasPlayed) {
+  Open();
+  std::vector<std::string> calls;
+  level->StartRoutine(boss->PerformScriptedAction([&] { calls.push_back("before"); }, [&] { calls.push_back("after"); }));
+  EXPECT_EQ(calls, std::vector<std::string>{"before"});
+  EXPECT_EQ(game->GetStage(), LevelStage::CrossShow);
+  EXPECT_EQ(boss->CurrentAnimation(), boss->yell);
+  ASSERT_TRUE(StepUntil([&] { return calls.size() == 2; }, 5 * 60));
+  EXPECT_EQ(boss->CurrentAnimation(), boss->swim);
 }
 
 using SeaPreyTest = dino_test::SeaLevelTest;
