@@ -1,5 +1,6 @@
 #include "dinosaurs/sea_boss.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
