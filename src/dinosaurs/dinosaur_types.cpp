@@ -6,6 +6,8 @@
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/prey_controller.hpp"
+#include "dinosaurs/sea_boss.hpp"
+#include "dinosaurs/sea_prey.hpp"
 #include "dinosaurs/slow_down_buff.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/supporter_controller.hpp"
@@ -21,6 +23,8 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BossController>("BossController");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<PreyController>("PreyController");
+  r.Register<SeaBoss>("SeaBoss");
+  r.Register<SeaPrey>("SeaPrey");
   r.Register<SlowDownBuff>("SlowDownBuff");
   r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<SupporterController>("SupporterController");
