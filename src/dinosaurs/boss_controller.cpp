@@ -152,18 +152,4 @@ void BossController::SetBodyCollider(bool on) {
   if (auto* c = bodyCollider.get()) c->SetEnabled(on);
 }
 
-void BossController::ReportStrike(bool struck) {
-  if (GameController* g = game.get()) g->OnBossAttack(struck);
-}
-
-void BossController::SetGameStage(LevelStage newStage) {
-  if (GameController* g = game.get()) g->SetStage(newStage);
-}
-
-engine::GameObject* BossController::LevelBattlePlace() const {
-  GameController* g = game.get();
-  LevelController* level = g ? g->GetLevel() : nullptr;
-  return level ? level->battlePos.get() : nullptr;
-}
-
 }  // namespace dino

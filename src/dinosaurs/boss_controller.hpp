@@ -112,12 +112,6 @@ protected:
   static LevelHub* Hub() { return LevelHub::Current(); }
   void SetTimeScale(float scale);
   void SetBodyCollider(bool on);
-  /// Tells the hub how an attack on the vehicle ended (true: struck); once per attack.
-  void ReportStrike(bool struck);
-  /// Sets the level's stage through the hub.
-  void SetGameStage(LevelStage newStage);
-  /// The level's battle place, or nullptr.
-  engine::GameObject* LevelBattlePlace() const;
 };
 
 }  // namespace dino

@@ -103,7 +103,7 @@ void SeaBoss::SwimToBattlePos() {
 }
 
 void SeaBoss::OnBattlePositionReached() {
-  if (engine::GameObject* place = LevelBattlePlace())
+  if (engine::GameObject* place = Hub() ? Hub()->BattlePos() : nullptr)
     FaceAlong((place->transform().position() - transform().position()).xy());
   transform().SetLocalScale({-1, 1, 1});
   Show(yell, false);
@@ -114,7 +114,7 @@ void SeaBoss::OnBattlePositionReached() {
 engine::Routine SeaBoss::PerformScriptedAction(BossCallback before, BossCallback after) {
   if (before) before();
   RoarAtVehicle();
-  SetGameStage(LevelStage::CrossShow);
+  if (LevelHub* g = Hub()) g->SetStage(LevelStage::CrossShow);
   while (Showing() == yell) co_await engine::NextFrame{};
   if (after) after();
 }
@@ -263,7 +263,7 @@ void SeaBoss::OnPlayerContact(engine::GameObject* vehicle) {
 engine::Routine SeaBoss::TailStrikeRoutine() {
   co_await engine::Seconds{timing.strikeWindup};
   const bool full = NextStrike(false);
-  ReportStrike(full);
+  if (LevelHub* g = Hub()) g->OnBossAttack(full);
   engine::GameObject* v = player.get();
   if (!v) co_return;
   const engine::Vec2 force = engine::Vec2{-1, -1}.Normalized() * (power * (full ? 1 : timing.softStrike));
@@ -330,7 +330,7 @@ void SeaBoss::UpdateDefeat() {
 
 void SeaBoss::ExitPastVehicle() {
   inBattle = false;
-  SetGameStage(LevelStage::EndBattle);
+  if (LevelHub* g = Hub()) g->SetStage(LevelStage::EndBattle);
   engine::tweens::Rotate(&gameObject(), 0, 0.5f);
   engine::Handle<engine::GameObject> self(&gameObject());
   engine::tweens::MoveX(&gameObject(), transform().position().x - timing.exitTime * rushSpeed, timing.exitTime)
