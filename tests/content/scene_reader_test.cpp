@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/resources.hpp"
 #include "engine/object/game_object.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -155,6 +158,125 @@ TEST_F(SceneReaderTest, TemplatesInstantiateWithTheirSettingsUnderAParent) {
 TEST_F(SceneReaderTest, DuplicateRegistrationIsRefused) {
   EXPECT_FALSE(ComponentRegistry::Get().Register<Settings>("TestSettings"));
   EXPECT_TRUE(log_->Contains("registered twice"));
+}
+
+/// Templates written to a folder of their own, seen as the resources while the test runs.
+class TemplateFilesTest : public SceneReaderTest {
+protected:
+  void SetUp() override {
+    SceneReaderTest::SetUp();
+    original_ = Resources::Root();
+    files_ = std::make_unique<testing_support::TempDir>();
+    Resources::SetRoot(files_->path());
+    Resources::ClearCache();
+  }
+  void TearDown() override {
+    Resources::SetRoot(original_);
+    Resources::ClearCache();
+    SceneReaderTest::TearDown();
+  }
+  void Write(const std::string& path, const std::string& text) {
+    auto file = files_->path() / "templates" / (path + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  std::filesystem::path original_;
+  std::unique_ptr<testing_support::TempDir> files_;
+};
+
+TEST_F(TemplateFilesTest, CopiesOverrideNestedChildrenAndAddToThem) {
+  Write("T/Base", R"({"object": {"name": "Base",
+    "components": [{"type": "TestSettings", "count": 1, "target": "Base/Arm/Hand"}],
+    "children": [{"name": "Arm", "components": [{"type": "TestSettings", "count": 2, "clip": "wave"}],
+                  "children": [{"name": "Hand"}]}]}})");
+  Write("T/Derived", R"({"object": {"template": "T/Base", "name": "Derived",
+    "overrides": {"Arm": {"active": false, "components": [{"type": "TestSettings", "count": 5, "target": "./Hand"}],
+                          "children": [{"name": "Extra"}]}}}})");
+  Scene scene("s");
+  ASSERT_EQ(Read(R"([{"name": "Goal"},
+    {"template": "T/Derived", "overrides": {"Arm/Hand": {"position": [1, 2],
+      "components": [{"type": "TestSettings", "target": "Goal"}]}}}])", scene), "");
+  GameObject* copy = scene.roots()[1];
+  GameObject* arm = copy->FindChild("Arm");
+  GameObject* hand = copy->FindChild("Arm/Hand");
+  ASSERT_TRUE(arm && hand);
+  EXPECT_EQ(copy->name(), "Derived");
+  EXPECT_EQ(copy->GetComponent<Settings>()->count, 1);
+  EXPECT_EQ(copy->GetComponent<Settings>()->target.get(), hand);  // the base's own path, read in its file
+  EXPECT_EQ(arm->GetComponents<Settings>().size(), 1u);           // set, not added
+  EXPECT_EQ(arm->GetComponent<Settings>()->count, 5);
+  EXPECT_EQ(arm->GetComponent<Settings>()->clip, "wave");
+  EXPECT_EQ(arm->GetComponent<Settings>()->target.get(), hand);
+  EXPECT_EQ(hand->transform().localPosition(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(hand->GetComponent<Settings>()->target.get(), scene.roots()[0]);  // read in the scene
+  ASSERT_NE(copy->FindChild("Arm/Extra"), nullptr);
+  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_FALSE(hand->activeInHierarchy());
+  EXPECT_FALSE(copy->FindChild("Arm/Extra")->activeInHierarchy());
+}
+
+TEST_F(TemplateFilesTest, ScenesIncludeAPartOfSeveralObjectsInPlace) {
+  Write("T/Rig", R"({"objects": [
+    {"name": "Hub", "components": [{"type": "TestSettings", "count": 1, "target": "UI/Panel"}]},
+    {"name": "UI", "children": [{"name": "Panel", "active": false}]}]})");
+  Scene scene("s");
+  ASSERT_EQ(Read(R"([{"name": "Boss"},
+    {"include": "T/Rig", "overrides": {
+      "Hub": {"components": [{"type": "TestSettings", "count": 9, "points": ["Boss", "UI"]}]},
+      "UI/Panel": {"active": true, "components": [{"type": "TestSettings", "clip": "hello"}]}}},
+    {"name": "After", "components": [{"type": "TestSettings", "target": "UI/Panel"}]}])", scene), "");
+  auto roots = scene.roots();
+  ASSERT_EQ(roots.size(), 4u);
+  EXPECT_EQ(roots[1]->name(), "Hub");
+  EXPECT_EQ(roots[3]->name(), "After");
+  GameObject* panel = roots[2]->FindChild("Panel");
+  auto* hub = roots[1]->GetComponent<Settings>();
+  EXPECT_EQ(hub->count, 9);
+  EXPECT_EQ(hub->target.get(), panel);
+  ASSERT_EQ(hub->points.size(), 2u);
+  EXPECT_EQ(hub->points[0].get(), roots[0]);
+  EXPECT_EQ(hub->points[1].get(), roots[2]);
+  EXPECT_EQ(panel->GetComponent<Settings>()->clip, "hello");
+  EXPECT_TRUE(panel->activeInHierarchy());
+  EXPECT_EQ(roots[3]->GetComponent<Settings>()->target.get(), panel);
+
+  EXPECT_EQ(Instantiate("T/Rig"), nullptr);  // a part is not one object
+  EXPECT_TRUE(log_->Contains("only a scene can include it"));
+  EXPECT_EQ(ContentReader::Check(R"({"objects": [{"name": "A"}, {"include": "T/Rig"}]})", "part.json", true), "");
+}
+
+TEST_F(TemplateFilesTest, OverrideAndIncludeErrorsNameWhatIsWrong) {
+  Write("T/One", R"({"object": {"name": "One", "children": [{"name": "Child"}]}})");
+  Write("T/Two", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
+  Write("T/Broken", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "TestSettings", "target": "Nope"}]}]})");
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"([{"template": "T/One", "overrides": {"Kid": {"position": [1, 1]}}}])",
+       "level.json: object 'One' field 'overrides': no object at path 'Kid'"},
+      {R"([{"template": "T/One", "overrides": {"Child": {"name": "Renamed"}}}])",
+       "level.json: object 'One/Child' field 'name': unknown field"},
+      {R"([{"template": "T/One", "overrides": {"Child": {"components": [{"type": "TestSettings", "target": "Gone"}]}}}])",
+       "level.json: object 'One/Child' field 'TestSettings.target': no object at path 'Gone'"},
+      {R"([{"name": "Plain", "overrides": {}}])", "level.json: object 'Plain' field 'overrides': only a template copy"},
+      {R"([{"template": "T/Two"}])", "level.json: object 'GameObject' field 'template': 'T/Two' holds several objects"},
+      {R"([{"include": "T/One"}])", "level.json: object 'T/One' field 'include': 'T/One' holds one object"},
+      {R"([{"include": "T/Missing"}])", "level.json: object 'T/Missing' field 'include': no template 'T/Missing'"},
+      {R"([{"include": "T/Two", "position": [0, 0]}])", "level.json: object 'T/Two' field 'position': unknown field"},
+      {R"([{"include": "T/Two", "overrides": {"C": {}}}])", "level.json: object 'T/Two' field 'overrides': no object at path 'C'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    Scene scene("s");
+    std::string error = Read(c.json, scene);
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+    EXPECT_EQ(scene.rootCount(), 0u);
+  }
+  Scene scene("s");  // the part's own broken reference names the part's file
+  EXPECT_NE(Read(R"([{"include": "T/Broken"}])", scene).find("T/Broken.json: object 'B' field 'TestSettings.target': no object at path 'Nope'"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -137,18 +137,18 @@ public:
     }
     std::string objPath = pathPrefix.empty() ? name : pathPrefix + "/" + name;
 
-    if (auto it = node.find("template"); it != node.end()) {
-      if (!it->is_string()) {
+    bool isCopy = node.contains("template");
+    if (isCopy) {
+      const Json& ref = node["template"];
+      if (!ref.is_string()) {
         error = ctx_.file + ": object '" + objPath + "' field 'template': expected a template path";
         return nullptr;
       }
-      auto tpl = Resources::Load<Template>(it->get<std::string>());
-      if (!tpl) {
-        error = ctx_.file + ": object '" + objPath + "' field 'template': no template '" + it->get<std::string>() + "'";
-        return nullptr;
-      }
-      if (++depth_ > 16) {
-        error = ctx_.file + ": object '" + objPath + "': templates nest too deep (a template includes itself?)";
+      auto tpl = LoadNested(ref.get<std::string>(), objPath, "template", error);
+      if (!tpl) return nullptr;
+      if (tpl->IsPart()) {
+        error = ctx_.file + ": object '" + objPath + "' field 'template': '" + tpl->path +
+                "' holds several objects; a scene includes it with \"include\"";
         return nullptr;
       }
       // A template's own references are resolved within the template file.
@@ -166,72 +166,36 @@ public:
     } else {
       obj.reset(new GameObject(name));
     }
-    ctx_.objectPath = objPath;
-    ctx_.current = obj.get();
 
-    static const std::set<std::string> kKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                                "scale", "components", "children", "template"};
-    for (auto& [key, value] : node.items()) {
-      ctx_.field = key;
-      if (!kKeys.count(key)) return Fail(error, "unknown field");
-      std::string err;
-      if (key == "tag") {
-        if (!value.is_string()) err = "expected a string";
-        else obj->tag_ = value.get<std::string>();
-      } else if (key == "layer") {
-        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::kCount) {
-          obj->layer_ = value.get<int>();
-        } else if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0) {
-          obj->layer_ = Layers::NameToLayer(value.get<std::string>());
-        } else {
-          err = "unknown layer " + value.dump();
-        }
-      } else if (key == "active") {
-        if (!value.is_boolean()) err = "expected a bool";
-        else obj->activeSelf_ = value.get<bool>();
-      } else if (key == "position") {
-        Vec3 p = obj->transform_.localPosition();
-        err = ReadVec3(value, p);
-        obj->transform_.SetLocalPosition(p);
-      } else if (key == "rotation") {
-        if (!value.is_number()) err = "expected degrees";
-        else obj->transform_.SetLocalRotation(value.get<float>());
-      } else if (key == "scale") {
-        Vec3 s = obj->transform_.localScale();
-        if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
-        else {
-          s.z = 1;
-          err = ReadVec3(value, s);
-          if (err.empty() && value.size() == 2) s.z = 1;
-        }
-        obj->transform_.SetLocalScale(s);
-      }
-      if (!err.empty()) return Fail(error, err);
+    static const std::set<std::string> kKeys = {"name",   "tag",        "layer",    "active",   "position", "rotation",
+                                                "scale",  "components", "children", "template", "overrides"};
+    if (!Apply(*obj, node, objPath, kKeys, parentActive, isCopy, error)) return nullptr;
+    if (auto it = node.find("overrides"); it != node.end()) {
+      ctx_.objectPath = objPath;
+      ctx_.field = "overrides";
+      if (!isCopy) return Fail(error, "only a template copy has overrides");
+      std::vector<GameObject*> tops{obj.get()};
+      if (!ApplyOverrides(*it, tops, objPath, false, error)) return nullptr;
     }
-    obj->activeInHierarchy_ = obj->activeSelf_ && parentActive;
-
-    if (auto it = node.find("components"); it != node.end()) {
-      if (!it->is_array()) {
-        ctx_.field = "components";
-        return Fail(error, "expected an array");
-      }
-      bool isCopy = node.contains("template");
-      for (auto& comp : *it)
-        if (!AddComponent(*obj, comp, error, isCopy)) return nullptr;
-    }
-    if (auto it = node.find("children"); it != node.end()) {
-      if (!it->is_array()) {
-        ctx_.field = "children";
-        return Fail(error, "expected an array");
-      }
-      for (auto& childNode : *it) {
-        auto child = Build(childNode, objPath, obj->activeInHierarchy_, error);
-        if (!child) return nullptr;
-        child->parent_ = obj.get();
-        obj->children_.push_back(std::move(child));
-      }
-    }
+    // The copy's own flags, and overrides, may change what is active below it.
+    if (isCopy) SetActiveFlags(obj.get(), parentActive);
     return obj;
+  }
+
+  /// Builds a list of top objects; an entry {"include": part, "overrides": {...}} adds the objects of
+  /// a scene part in its place.
+  bool BuildList(const Json& nodes, std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
+    for (auto& node : nodes) {
+      if (node.is_object() && node.contains("include")) {
+        if (!Include(node, out, error)) return false;
+        continue;
+      }
+      auto obj = Build(node, "", true, error);
+      if (!obj) return false;
+      ctx_.tops.push_back(obj.get());
+      out.push_back(std::move(obj));
+    }
+    return true;
   }
 
   bool ResolveAll(std::string& error) {
@@ -264,9 +228,159 @@ public:
   }
 
 private:
+  std::shared_ptr<Template> LoadNested(const std::string& path, const std::string& objPath, const char* key,
+                                       std::string& error) {
+    auto tpl = Resources::Load<Template>(path);
+    if (!tpl) {
+      error = ctx_.file + ": object '" + objPath + "' field '" + key + "': no template '" + path + "'";
+      return nullptr;
+    }
+    if (++depth_ > 16) {
+      error = ctx_.file + ": object '" + objPath + "': templates nest too deep (a template includes itself?)";
+      return nullptr;
+    }
+    return tpl;
+  }
+
+  // Sets the node's keys on obj. Components of a type a copy already carries set that component's
+  // fields; children are added.
+  bool Apply(GameObject& obj, const Json& node, const std::string& objPath, const std::set<std::string>& allowed,
+             bool parentActive, bool isCopy, std::string& error) {
+    ctx_.objectPath = objPath;
+    ctx_.current = &obj;
+    for (auto& [key, value] : node.items()) {
+      ctx_.field = key;
+      if (!allowed.count(key)) return Failed(error, "unknown field");
+      std::string err;
+      if (key == "tag") {
+        if (!value.is_string()) err = "expected a string";
+        else obj.tag_ = value.get<std::string>();
+      } else if (key == "layer") {
+        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::kCount) {
+          obj.layer_ = value.get<int>();
+        } else if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0) {
+          obj.layer_ = Layers::NameToLayer(value.get<std::string>());
+        } else {
+          err = "unknown layer " + value.dump();
+        }
+      } else if (key == "active") {
+        if (!value.is_boolean()) err = "expected a bool";
+        else obj.activeSelf_ = value.get<bool>();
+      } else if (key == "position") {
+        Vec3 p = obj.transform_.localPosition();
+        err = ReadVec3(value, p);
+        obj.transform_.SetLocalPosition(p);
+      } else if (key == "rotation") {
+        if (!value.is_number()) err = "expected degrees";
+        else obj.transform_.SetLocalRotation(value.get<float>());
+      } else if (key == "scale") {
+        Vec3 s = obj.transform_.localScale();
+        if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
+        else {
+          s.z = 1;
+          err = ReadVec3(value, s);
+          if (err.empty() && value.size() == 2) s.z = 1;
+        }
+        obj.transform_.SetLocalScale(s);
+      }
+      if (!err.empty()) return Failed(error, err);
+    }
+    obj.activeInHierarchy_ = obj.activeSelf_ && parentActive;
+
+    if (auto it = node.find("components"); it != node.end()) {
+      if (!it->is_array()) {
+        ctx_.field = "components";
+        return Failed(error, "expected an array");
+      }
+      for (auto& comp : *it)
+        if (!AddComponent(obj, comp, error, isCopy)) return false;
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+      if (!it->is_array()) {
+        ctx_.field = "children";
+        return Failed(error, "expected an array");
+      }
+      for (auto& childNode : *it) {
+        auto child = Build(childNode, objPath, obj.activeInHierarchy_, error);
+        if (!child) return false;
+        child->parent_ = &obj;
+        obj.children_.push_back(std::move(child));
+      }
+    }
+    return true;
+  }
+
+  // {"<path>": {settings}, ...}: each path names an object of the copy (from its root, or from the
+  // part's top objects when byTopName) whose settings change; its references read in this file.
+  bool ApplyOverrides(const Json& overrides, const std::vector<GameObject*>& tops, const std::string& basePath,
+                      bool byTopName, std::string& error) {
+    const std::string owner = ctx_.objectPath;
+    if (!overrides.is_object()) return Failed(error, "expected an object of paths");
+    static const std::set<std::string> kPatchKeys = {"tag",   "layer",      "active",  "position",
+                                                     "rotation", "scale", "components", "children"};
+    for (auto& [path, patch] : overrides.items()) {
+      GameObject* target = nullptr;
+      if (byTopName) {
+        auto slash = path.find('/');
+        std::string top = path.substr(0, slash);
+        for (GameObject* t : tops)
+          if (t->name_ == top) target = slash == std::string::npos ? t : t->FindChild(path.substr(slash + 1));
+      } else {
+        target = tops.front()->FindChild(path);
+      }
+      std::string where = basePath.empty() ? path : basePath + "/" + path;
+      ctx_.objectPath = owner;
+      ctx_.field = "overrides";
+      if (!target || path.empty()) return Failed(error, "no object at path '" + path + "'");
+      if (!patch.is_object()) return Failed(error, "'" + path + "' expected an object");
+      if (!Apply(*target, patch, where, kPatchKeys, true, true, error)) return false;
+    }
+    return true;
+  }
+
+  // Adds a scene part's objects: they are read, and their own references resolved, in the part's
+  // file; then the overrides apply, reading references in this file.
+  bool Include(const Json& node, std::vector<std::unique_ptr<GameObject>>& out, std::string& error) {
+    const Json& ref = node["include"];
+    std::string label = ref.is_string() ? ref.get<std::string>() : std::string("include");
+    ctx_.objectPath = label;
+    ctx_.current = nullptr;
+    for (auto& [key, value] : node.items()) {
+      ctx_.field = key;
+      if (key != "include" && key != "overrides") return Failed(error, "unknown field");
+    }
+    ctx_.field = "include";
+    if (!ref.is_string()) return Failed(error, "expected a template path");
+    auto part = LoadNested(label, label, "include", error);
+    if (!part) return false;
+    if (!part->IsPart()) return Failed(error, "'" + label + "' holds one object; use \"template\"");
+    ReadContext inner;
+    inner.file = part->label;
+    ObjectBuilder sub(inner);
+    sub.depth_ = depth_;
+    std::vector<std::unique_ptr<GameObject>> built;
+    bool ok = sub.BuildList(part->root, built, error) && sub.ResolveAll(error);
+    --depth_;
+    if (!ok) return false;
+    if (auto it = node.find("overrides"); it != node.end()) {
+      ctx_.field = "overrides";
+      if (!ApplyOverrides(*it, inner.tops, "", true, error)) return false;
+      for (GameObject* top : inner.tops) SetActiveFlags(top, true);
+    }
+    for (auto& obj : built) {
+      ctx_.tops.push_back(obj.get());
+      out.push_back(std::move(obj));
+    }
+    return true;
+  }
+
   std::unique_ptr<GameObject> Fail(std::string& error, const std::string& what) {
-    error = ctx_.Where() + ": " + what;
+    Failed(error, what);
     return nullptr;
+  }
+  bool Failed(std::string& error, const std::string& what) {
+    error = ctx_.Where() + ": " + what;
+    return false;
   }
 
   // On a template copy, an entry of a type the template already carries sets that component's
@@ -363,17 +477,7 @@ bool ContentReader::BuildSceneFromJson(const Json& json, const std::string& labe
   ctx.file = label;
   ObjectBuilder builder(ctx);
   std::vector<std::unique_ptr<GameObject>> built;
-  bool ok = true;
-  for (auto& node : json["objects"]) {
-    auto obj = builder.Build(node, "", true, error);
-    if (!obj) {
-      ok = false;
-      break;
-    }
-    ctx.tops.push_back(obj.get());
-    built.push_back(std::move(obj));
-  }
-  if (ok) ok = builder.ResolveAll(error);
+  bool ok = builder.BuildList(json["objects"], built, error) && builder.ResolveAll(error);
   if (ok)
     for (auto& obj : built) sm.AddRoot(into, std::move(obj));
   sm.EndConstruction();
@@ -404,6 +508,10 @@ GameObject* ContentReader::BuildTree(const Template& tpl, std::string& error) {
 
 GameObject* ContentReader::Instantiate(const Template& tpl, GameObject* parent) {
   std::string error;
+  if (tpl.IsPart()) {
+    Log::Error(tpl.label + ": holds several objects; only a scene can include it");
+    return nullptr;
+  }
   GameObject* obj = BuildTree(tpl, error);
   if (!obj) {
     Log::Error(error);
@@ -438,6 +546,11 @@ std::string ContentReader::Check(const std::string& text, const std::string& lab
   auto json = ParseJson(text, error);
   if (!json) return label + ": " + error;
   auto& sm = SceneManager::Get();
+  if (isTemplate && json->is_object() && json->contains("objects") && !json->contains("object")) {
+    Scene scratch("check");  // a scene part reads as a scene does
+    if (!BuildSceneFromJson(*json, label, scratch, error)) return error;
+    return {};
+  }
   if (isTemplate) {
     if (!json->is_object() || !json->contains("object")) return label + ": a template holds one \"object\"";
     Template tpl{"", label, (*json)["object"]};

@@ -157,8 +157,10 @@ std::shared_ptr<Template> ResourceLoader<Template>::LoadFrom(const ContentSource
     Log::Error(label + ": " + error);
     return nullptr;
   }
+  if (json->is_object() && json->contains("objects") && (*json)["objects"].is_array() && !json->contains("object"))
+    return std::make_shared<Template>(Template{path, label, std::move((*json)["objects"])});
   if (!json->is_object() || !json->contains("object") || !(*json)["object"].is_object()) {
-    Log::Error(label + ": a template holds one \"object\"");
+    Log::Error(label + ": a template holds one \"object\" (or a scene part, \"objects\")");
     return nullptr;
   }
   return std::make_shared<Template>(Template{path, label, std::move((*json)["object"])});

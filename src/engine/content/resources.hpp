@@ -55,11 +55,13 @@ struct TextAsset {
   std::string text;
 };
 
-/// An object template: one object tree as JSON, instantiated any number of times.
+/// An object template: one object tree as JSON ({"object": {...}}), instantiated any number of
+/// times. A scene part ({"objects": [...]}) is several top objects that scenes include.
 struct Template {
   std::string path;   // the resource path, "Prefabs/Bullet"
   std::string label;  // the file, for errors
-  Json root;          // the object node
+  Json root;          // the object node, or a scene part's array of them
+  bool IsPart() const { return root.is_array(); }
 };
 
 /// Loads one resource type from a resource path; specialise for each type the engine serves.
