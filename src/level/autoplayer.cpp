@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
@@ -14,7 +15,6 @@
 #include "engine/platform/platform.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "level/finish_ui.hpp"
@@ -133,21 +133,17 @@ engine::Vec3 Autoplayer::LeadTarget(engine::Vec3 car, engine::Vec3 boss) {
   return {meetX, boss.y + 1.5f, boss.z};
 }
 
-std::vector<std::string> Autoplayer::LevelUnlockKeys() {
+std::vector<int> Autoplayer::LevelUnlocks() {
   GameController* game = GameController::Find();
   LevelController* level = game ? game->GetLevel() : nullptr;
   FinishUI* finish = level ? level->finish.get() : nullptr;
-  std::vector<std::string> keys;
-  if (finish)
-    for (int n : finish->unlockDinasour) keys.push_back(finish->unlockKeyPrefix + std::to_string(n));
-  return keys;
+  return finish ? finish->unlockDinasour : std::vector<int>{};
 }
 
 void Autoplayer::WatchLevel() {
   // What the book held of this level's dinosaurs before it was played.
   alreadyHeld_ = true;
-  for (const std::string& key : LevelUnlockKeys())
-    alreadyHeld_ = alreadyHeld_ && engine::SettingsStore::Global().GetInt(key, 0) == 1;
+  for (int n : LevelUnlocks()) alreadyHeld_ = alreadyHeld_ && SavedKeys::DinosaurUnlocked(n);
   MgrLevel* levels = App::GetLevelManager();
   if (!levels || watchingLoads_) return;
   watchingLoads_ = true;
@@ -161,8 +157,8 @@ void Autoplayer::OnLoadStart(const std::string& name) {
   if (lastStage_ != LevelStage::EndBattle || finished_) return;
   finished_ = true;
   std::string stored;
-  for (const std::string& key : LevelUnlockKeys())
-    if (engine::SettingsStore::Global().GetInt(key, 0) == 1) stored += (stored.empty() ? "" : ", ") + key;
+  for (int n : LevelUnlocks())
+    if (SavedKeys::DinosaurUnlocked(n)) stored += (stored.empty() ? "" : ", ") + SavedKeys::DinosaurKey(n);
   Say(fmt::format("autoplay: stored {}{}", stored.empty() ? "nothing" : stored,
                   !stored.empty() && alreadyHeld_ ? " (already in the book)" : ""));
   Say(fmt::format("autoplay: {:.2f} s: requested scene '{}'", engine::Time::time, name));

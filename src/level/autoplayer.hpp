@@ -31,8 +31,8 @@ private:
   engine::Vec3 LeadTarget(engine::Vec3 car, engine::Vec3 boss);
   /// A level has begun: note what the book holds and listen for the scene it asks for at the end.
   void WatchLevel();
-  /// The keys the level's finish screen stores ("Dinosaur1", ...).
-  static std::vector<std::string> LevelUnlockKeys();
+  /// The dinosaurs the level's finish screen puts in the book.
+  static std::vector<int> LevelUnlocks();
   void OnLoadStart(const std::string& name);
 
   LevelStage lastStage_ = LevelStage::None;

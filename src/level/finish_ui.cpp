@@ -1,16 +1,13 @@
 #include "level/finish_ui.hpp"
 
-#include <charconv>
-
 #include "core/app.hpp"
 #include "level/bgm_group.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/input/gesture_detectors.hpp"
-#include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/widget.hpp"
@@ -22,29 +19,11 @@ namespace dino {
 void FinishUI::Describe(engine::Fields<FinishUI>& f) {
   f.Add("mask", &FinishUI::mask).Add("congratulation", &FinishUI::congratulation).Add("drivers", &FinishUI::drivers);
   f.Add("unlockDinasour", &FinishUI::unlockDinasour).Add("victoryDinoAudios", &FinishUI::victoryDinoAudios);
-  f.Add("victoryAudios", &FinishUI::victoryAudios).Add("unlockKeyPrefix", &FinishUI::unlockKeyPrefix);
+  f.Add("victoryAudios", &FinishUI::victoryAudios);
 }
 
 void FinishUI::Awake() {
   OnMessage("OnFinishTap", [this](const std::any&) { OnFinishTap(); });
-}
-
-int FinishUI::DriverIndexOf(const std::string& id, int driverCount) {
-  constexpr std::size_t kPrefix = 6;  // "driver"
-  if (id.size() < kPrefix) {
-    if (!id.empty()) engine::Log::Warning("DriverID '" + id + "' names no driver; showing driver 1");
-    return 1;
-  }
-  int n = 0;
-  const char* first = id.data() + kPrefix;
-  const char* last = id.data() + id.size();
-  auto [end, err] = std::from_chars(first, last, n);
-  bool valid = err == std::errc{} && end == last && n >= 1 && (driverCount <= 0 || n <= driverCount);
-  if (!valid) {
-    engine::Log::Warning("DriverID '" + id + "' names no driver; showing driver 1");
-    return 1;
-  }
-  return n;
 }
 
 void FinishUI::SetTapMessage(const std::string& message) {
@@ -59,10 +38,8 @@ void FinishUI::Show() {
   }
   tapRecognizer = GetComponent<engine::TapRecognizer>();
   SetTapMessage("");
-  auto& store = engine::SettingsStore::Global();
-  std::string driverId = store.GetString("DriverID", "");
   gameController = GameController::Find();
-  driverIndex = DriverIndexOf(driverId, static_cast<int>(drivers.size()));
+  driverIndex = SavedKeys::Driver();
 
   gameObject().SetActive(true);
   if (engine::GameObject* banner = congratulation.get()) banner->SetActive(true);
@@ -70,7 +47,7 @@ void FinishUI::Show() {
     if (engine::GameObject* d = drivers[i].get()) d->SetActive(static_cast<int>(i) + 1 == driverIndex);
 
   // Each write is committed at once: the book keeps them even if the game is closed right now.
-  for (int n : unlockDinasour) store.SetInt(unlockKeyPrefix + std::to_string(n), 1);
+  for (int n : unlockDinasour) SavedKeys::UnlockDinosaur(n);
 
   MgrAudio* audio = App::GetAudio();
   if (audio) audio->StopAllSounds(false, false);

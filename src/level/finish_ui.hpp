@@ -28,7 +28,6 @@ public:
   bool leaving = false;
   int driverIndex = 0;
   float elapsed = 0;
-  std::string unlockKeyPrefix = "Dinosaur";
   engine::Handle<GameController> gameController;
   engine::Handle<engine::TapRecognizer> tapRecognizer;
 
@@ -42,10 +41,6 @@ public:
 
   void Show();
   void OnFinishTap();
-
-  /// The driver number of a stored id ("driver2" → 2); 1 for an id that names none of driverCount
-  /// drivers (logged unless absent).
-  static int DriverIndexOf(const std::string& id, int driverCount);
 
 private:
   void PlayVictoryVoices();

@@ -5,10 +5,9 @@
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
+#include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
-#include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 #include "level/go_ahead.hpp"
@@ -43,16 +42,6 @@ void GameController::Start() { StartRoutine(GameIntroRoutine()); }
 
 void GameController::OnDestroy() { UnregisterAsCurrent(); }
 
-std::string GameController::CheckedVehicleName(const std::string& stored, bool land) {
-  const std::string fallback = land ? "car1" : "boat1";
-  App* app = App::GetInstance();
-  bool fromBundles = app && app->_AssetType == AssetType::Bundle;
-  // Bundled templates are only known once their bundle is read; the resources can be asked now.
-  if (fromBundles || engine::Resources::Exists("templates/Prefabs/" + stored + ".json")) return stored;
-  engine::Log::Warning("No vehicle template '" + stored + "'; spawning '" + fallback + "' instead");
-  return fallback;
-}
-
 engine::Routine GameController::GameIntroRoutine() {
   co_await engine::Seconds{0.1};
   LevelController* level = levelController.get();
@@ -60,9 +49,7 @@ engine::Routine GameController::GameIntroRoutine() {
     engine::Log::Warning("The level has no LevelController; no vehicle is spawned");
     co_return;
   }
-  auto& store = engine::SettingsStore::Global();
-  std::string stored = level->land ? store.GetString("CarID", "car1") : store.GetString("BoatID", "boat1");
-  vehicleID = CheckedVehicleName(stored, level->land);
+  vehicleID = SavedKeys::VehicleId(level->land);
   level->SpawnVehicle(vehicleID);
 }
 

@@ -104,10 +104,6 @@ public:
   void OnBossAttack(bool hit) override;
   void OnBuffEnded(BuffKind kind) override;
 
-  /// The template actually spawned for a stored name: the default of the level's kind when the
-  /// stored one names no template.
-  static std::string CheckedVehicleName(const std::string& stored, bool land);
-
 private:
   engine::Routine GameIntroRoutine();
   void StartFireCooldown();

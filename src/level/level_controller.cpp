@@ -2,11 +2,11 @@
 
 #include "core/app.hpp"
 #include "core/mgr_prefab.hpp"
+#include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/go_ahead.hpp"
@@ -18,7 +18,7 @@ void LevelController::Awake() {
   if (UIController* overlay = ui.get()) overlay->gameObject().SetActive(true);
   if (FinishUI* screen = finish.get()) screen->gameObject().SetActive(false);
   // Tells the level map to play its intro pan when the child returns to it.
-  engine::SettingsStore::Global().SetFloat("CameraPosition", -100);
+  SavedKeys::RequestMapIntro();
 }
 
 void LevelController::PlayOpening() { engine::Log::Info("播放片头"); }

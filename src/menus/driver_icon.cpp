@@ -1,7 +1,7 @@
 #include "menus/driver_icon.hpp"
 
 #include "core/game_helper.hpp"
-#include "engine/store/settings_store.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "menus/driver_select.hpp"
 
@@ -23,7 +23,7 @@ void DriverIcon::SetChosen(bool chosen) {
   engine::SkeletonAnimation* s = skeleton_.get();
   if (chosen) {
     if (s) s->SetAnimation(0, yellow, false);
-    engine::SettingsStore::Global().SetString("DriverID", driverID);
+    SavedKeys::SetDriverId(driverID);
   } else if (s) {
     s->AddAnimation(0, blue, true);
   }

@@ -4,9 +4,8 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "core/sound_names.hpp"
-#include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "menus/menu_audio.hpp"
@@ -41,15 +40,8 @@ void DriverSelect::Arrived() {
 
 int DriverSelect::StoredDriverIndex() const {
   int count = static_cast<int>(driverIcons.size());
-  std::string id = engine::SettingsStore::Global().GetString("DriverID", "");
-  if (id.empty()) return kFirstVisitDriver < count ? kFirstVisitDriver : 0;
-  // "driver1" is index 0: the seventh character names the driver.
-  int index = id.size() >= 7 ? id[6] - '1' : -1;
-  if (index < 0 || index >= count) {
-    engine::Log::Warning("DriverID '" + id + "' names no driver; choosing the first");
-    return 0;
-  }
-  return index;
+  int index = SavedKeys::HasDriver() ? SavedKeys::Driver() - 1 : kFirstVisitDriver;
+  return index < count ? index : 0;
 }
 
 void DriverSelect::Select(int index) {
@@ -80,7 +72,7 @@ void DriverSelect::OnPlayPressed() {
   if (DriverIcon* icon = driverIcons[static_cast<std::size_t>(selectedIndex)].get()) icon->Celebrate();
   if (MgrAudio* audio = App::GetAudio()) audio->Play(SoundNames::button_done);
   FadeOutMenuSounds({SoundNames::bgm_role, SoundNames::amb_menu_loop});
-  bool boat = engine::SettingsStore::Global().GetInt("VehicleSelect", 0) != 0;
+  bool boat = SavedKeys::BoatChosen();
   if (MgrLevel* level = App::GetLevelManager())
     level->LoadScene(boat ? kBoatScene : kCarScene, 1.5f, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
   selectedIndex = -1;

@@ -5,9 +5,9 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "core/sound_names.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 
 namespace dino {
@@ -41,8 +41,7 @@ void LevelIcon::Select() {
 }
 
 engine::Routine LevelIcon::SelectRoutine() {
-  auto& store = engine::SettingsStore::Global();
-  store.SetString("LevelID", levelName);
+  SavedKeys::SetLevelId(levelName);
   if (MgrTool* tool = App::GetTool()) tool->PunchButton(&gameObject());
   co_await engine::Seconds{0.5};
   GameHelper::PlayClipOn(&gameObject(), clipName, false, 1);
@@ -51,7 +50,7 @@ engine::Routine LevelIcon::SelectRoutine() {
     s->AddAnimation(0, idleWink, true);
   }
   co_await engine::Seconds{2};
-  store.SetInt("VehicleSelect", carSelect ? 0 : 1);
+  SavedKeys::SetBoatChosen(!carSelect);
   if (MgrLevel* level = App::GetLevelManager())
     level->LoadScene(kNextScene, 0, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
 }

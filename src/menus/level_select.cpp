@@ -3,12 +3,12 @@
 #include "core/app.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/input/gesture_detectors.hpp"
 #include "engine/input/touch.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/physics2d.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 
@@ -29,7 +29,7 @@ void LevelSelect::Start() {
   if (auto* tap = GetComponent<engine::TapRecognizer>()) tap->message = "OnLevelTag";
   engine::GameObject* cam = Camera();
   if (!cam) return;
-  savedCameraX = engine::SettingsStore::Global().GetFloat("CameraPosition", 0);
+  savedCameraX = SavedKeys::MapCameraX();
   engine::Vec3 p = cam->transform().position();
   if (savedCameraX >= static_cast<float>(left) && savedCameraX <= static_cast<float>(right) && savedCameraX != 0) {
     cam->transform().SetPosition({savedCameraX, p.y, p.z});
@@ -96,7 +96,7 @@ void LevelSelect::OnLevelTap(const std::any& arg) {
   chosenIcon = icon;
   if (engine::UIRoot* ui = uICamera.get()) ui->SetInputEnabled(false);
   if (engine::GameObject* cam = Camera())
-    engine::SettingsStore::Global().SetFloat("CameraPosition", cam->transform().position().x);
+    SavedKeys::SetMapCameraX(cam->transform().position().x);
   icon->Select();
 }
 

@@ -7,9 +7,9 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "core/sound_names.hpp"
 #include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -91,7 +91,7 @@ void Role::OnStartPressed() {
   if (MgrAudio* audio = App::GetAudio()) audio->Play(SoundNames::button_clip);
   if (MgrTool* tool = App::GetTool()) tool->PunchButton(startBtn.get(), 0.1f);
   // The level map opens with its intro pan after the title.
-  engine::SettingsStore::Global().SetFloat("CameraPosition", -100);
+  SavedKeys::RequestMapIntro();
   if (MgrLevel* level = App::GetLevelManager())
     level->LoadScene(kNextScene, 1.5f, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
 }

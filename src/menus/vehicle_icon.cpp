@@ -3,7 +3,7 @@
 #include "core/app.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/mgr_tool.hpp"
-#include "engine/store/settings_store.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "menus/vehicle_select.hpp"
 
@@ -22,7 +22,7 @@ void VehicleIcon::Start() {
   }
   // A choice is stored before any tap.
   if (index == 0)
-    if (VehicleSelect* screen = vs.get()) engine::SettingsStore::Global().SetString(screen->vehicleID, vehicleID);
+    if (VehicleSelect* screen = vs.get()) SavedKeys::SetVehicleId(screen->isCar, vehicleID);
 }
 
 void VehicleIcon::Highlight(bool on) {

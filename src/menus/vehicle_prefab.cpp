@@ -2,18 +2,16 @@
 
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
-#include "engine/store/settings_store.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/tween/transform_tweens.hpp"
-#include "level/finish_ui.hpp"
 #include "menus/menu_create.hpp"
 
 namespace dino {
 
 void VehiclePrefab::SeatDriver() {
   if (driver) return;
-  std::string id = engine::SettingsStore::Global().GetString("DriverID", "");
   // An id that names no driver seats the first one (the level does the same).
-  std::string name = "driver" + std::to_string(FinishUI::DriverIndexOf(id.empty() ? kDefaultDriver : id, 4));
+  std::string name = SavedKeys::DriverId();
   engine::Handle<VehiclePrefab> self(this);
   CreateMenuObject(driverPos.get(), name, [self](engine::GameObject* figure) {
     if (!self) return;

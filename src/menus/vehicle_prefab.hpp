@@ -24,7 +24,6 @@ public:
     f.Add("driverPos", &VehiclePrefab::driverPos).Add("body", &VehiclePrefab::body).Add("lockGo", &VehiclePrefab::lockGo);
   }
 
-  static constexpr const char* kDefaultDriver = "driver1";
 
   using Action = std::function<void()>;
   void ShowPreview(bool show, Action arrived);

@@ -7,9 +7,9 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
+#include "core/saved_keys.hpp"
 #include "core/sound_names.hpp"
 #include "engine/log/log.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -21,7 +21,7 @@ namespace dino {
 
 void VehicleSelect::Describe(engine::Fields<VehicleSelect>& f) {
   f.Add("isCar", &VehicleSelect::isCar).Add("open", &VehicleSelect::open).Add("close", &VehicleSelect::close);
-  f.Add("vehicleID", &VehicleSelect::vehicleID).Add("bigBeam", &VehicleSelect::bigBeam);
+  f.Add("bigBeam", &VehicleSelect::bigBeam);
   f.Add("smallBeams", &VehicleSelect::smallBeams).Add("smallLight", &VehicleSelect::smallLight);
   f.Add("playerBtn", &VehicleSelect::playerBtn).Add("btnPic", &VehicleSelect::btnPic).Add("ringPic", &VehicleSelect::ringPic);
   f.Add("vehicleIcons", &VehicleSelect::vehicleIcons).Add("edge", &VehicleSelect::edge);
@@ -133,9 +133,8 @@ void VehicleSelect::StoreChoice(int i) {
   if (i < 0 || i >= static_cast<int>(vehicleIcons.size())) return;
   VehicleIcon* icon = vehicleIcons[static_cast<std::size_t>(i)].get();
   if (!icon) return;
-  auto& store = engine::SettingsStore::Global();
-  store.SetString(vehicleID, icon->vehicleID);
-  engine::Log::Info("CAR : " + store.GetString(vehicleID));
+  SavedKeys::SetVehicleId(isCar, icon->vehicleID);
+  engine::Log::Info("CAR : " + icon->vehicleID);
 }
 
 void VehicleSelect::FirstArrived(int i) {
@@ -179,14 +178,13 @@ void VehicleSelect::OnPlayPressed() {
       FadeVolume(s, 0, 2.0f);
   }
   FadeOutMenuSounds({SoundNames::amb_menu_loop});
-  auto& store = engine::SettingsStore::Global();
-  std::string level = store.GetString("LevelID", "");
+  std::string level = SavedKeys::LevelId();
   bool toLevel = !level.empty();
   if (MgrLevel* levels = App::GetLevelManager())
     levels->LoadScene(toLevel ? level : kMapScene, 1.5f,
                       toLevel ? SceneLoadType::LoadingCacheStreamFadeInAsync : SceneLoadType::LoadingCacheStreamFadeAsync,
                       true, true);
-  engine::Log::Info("select car over: car : " + store.GetString(vehicleID));
+  engine::Log::Info("select car over: car : " + SavedKeys::VehicleId(isCar));
   index = -1;
 }
 

@@ -16,9 +16,8 @@ namespace dino {
 /// icons, sees it lit on the stage with the driver in it, and the play button starts the level.
 class VehicleSelect : public MgrScene {
 public:
-  bool isCar = true;
+  bool isCar = true;  ///< the choice is stored as the car ("CarID"), else as the submarine ("BoatID")
   std::string open = "open", close = "close";
-  std::string vehicleID = "CarID";  ///< the key the choice is stored under
   engine::Handle<engine::SkeletonAnimation> bigBeam;
   std::vector<engine::Handle<engine::SkeletonAnimation>> smallBeams;
   std::vector<engine::Handle<engine::GameObject>> smallLight;

@@ -5,13 +5,13 @@
 
 #include "core/app.hpp"
 #include "core/mgr_prefab.hpp"
+#include "core/saved_keys.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "core/level_hub.hpp"
@@ -64,8 +64,7 @@ void Vehicle::SetController(PlayerController* player) {
 }
 
 void Vehicle::LoadDriver() {
-  std::string stored = engine::SettingsStore::Global().GetString("DriverID", "");
-  if (!stored.empty()) driverId = stored;
+  if (SavedKeys::HasDriver()) driverId = SavedKeys::DriverId();
   MgrPrefab* prefab = App::GetPrefab();
   if (!prefab) return;
   engine::Handle<Vehicle> self(this);

@@ -214,25 +214,6 @@ TEST_F(GameControllerTest, AHitShakesWhenTheBossSaysSoAndMakesObstacles) {
   EXPECT_TRUE(vehicle->buffs.empty());
 }
 
-TEST_F(GameControllerTest, AStoredVehicleWithoutATemplateFallsBackToTheLevelsDefault) {
-  struct Case {
-    const char* stored;
-    bool land;
-    const char* spawned;
-    bool logged;
-  };
-  const Case cases[] = {
-      {"car1", true, "car1", false},     {"boat1", false, "boat1", false},
-      {"car99", true, "car1", true},     {"", false, "boat1", true},
-      {"../App", true, "car1", true},
-  };
-  for (const Case& c : cases) {
-    log_->Clear();
-    EXPECT_EQ(GameController::CheckedVehicleName(c.stored, c.land), c.spawned) << c.stored;
-    EXPECT_EQ(log_->Contains("No vehicle template"), c.logged) << c.stored;
-  }
-}
-
 }  // namespace
 
 TEST_F(GameControllerTest, StageListenersHearTheStageAfterTheCastAndTheMusicInSubscriptionOrder) {
