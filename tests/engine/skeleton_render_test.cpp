@@ -161,6 +161,44 @@ TEST_F(SkeletonRenderTest, LaterSlotsCoverEarlierOnesInTheirTintAndAlpha) {
   EXPECT_TRUE(log_->Contains("no_such/part.svg"));
 }
 
+// A red head on the root, and a slot 3 to the right with no picture of its own. Skin "round" swaps the
+// square head for an oval one and fills the empty slot.
+const char* kSpeciesRig = R"({
+  "bones": [{"name": "root"}],
+  "slots": [
+    {"name": "head", "bone": "root", "color": "#ff0000",
+     "attachment": {"name": "demo/marker", "width": 2, "height": 2}},
+    {"name": "frill", "bone": "root", "color": "#ff0000"}
+  ],
+  "skins": {"round": {"attachments": {"head": "rig/ellipse", "frill": {"name": "demo/marker", "x": 3}}}}
+})";
+
+TEST_F(SkeletonRenderTest, ASkinDrawsItsOwnPicturesInItsSlots) {
+  rs().UseBackend(RenderBackend::Software);
+  Projection p = MakeCamera();
+  SkeletonAnimation* anim = MakeCreature(kSpeciesRig);
+  auto at = [&](const Frame& f, Vec2 world) {
+    Vec3 s = p.WorldToScreen({world.x, world.y, 0});
+    return f.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  const Vec2 centre{0, 0}, corner{0.9f, 0.9f}, frill{3, 0};
+  struct Case {
+    const char* skin;
+    bool corner, frill;  // red there
+  };
+  // Back and forth, so a switch at run time shows each skin's pictures, not the first ones drawn.
+  const Case cases[] = {{"", true, false}, {"round", false, true}, {"", true, false}, {"round", false, true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(anim->SetSkin(c.skin));
+    Frame f = Draw();
+    ASSERT_TRUE(f.ok());
+    const Rgb red{255, 0, 0}, black{0, 0, 0};
+    EXPECT_TRUE(Frame::Near(at(f, centre), red, 10)) << "skin '" << c.skin << "'";
+    EXPECT_TRUE(Frame::Near(at(f, corner), c.corner ? red : black, 10)) << "skin '" << c.skin << "' corner";
+    EXPECT_TRUE(Frame::Near(at(f, frill), c.frill ? red : black, 10)) << "skin '" << c.skin << "' frill";
+  }
+}
+
 TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawnAndANewRigBringsItsOwnSlots) {
   rs().UseBackend(RenderBackend::Software);
   MakeCamera();
