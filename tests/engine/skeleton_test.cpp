@@ -86,7 +86,7 @@ TEST(SkeletonData, ReadsTheRigAndNamesWhatIsWrong) {
 }
 
 // A head with a horn; "crested" swaps the head's picture and moves it, fills the crest slot the rig
-// leaves empty and takes the horn away.
+// leaves empty and takes the horn away; "baby" is "crested" with a smaller crest.
 const char* kSpeciesRig = R"({
   "bones": [{"name": "root"}, {"name": "head", "parent": "root"}],
   "slots": [
@@ -99,7 +99,8 @@ const char* kSpeciesRig = R"({
     "crested": {"attachments": {
       "head": {"name": "crested/head", "y": 0.25, "height": 1.5},
       "crest": "crested/crest",
-      "horn": ""}}
+      "horn": ""}},
+    "baby": {"base": "crested", "attachments": {"crest": {"width": 0.5}}}
   }
 })";
 
@@ -116,6 +117,14 @@ TEST(SkeletonData, ASkinSwapsAddsAndEmptiesPartPictures) {
   EXPECT_EQ(head.size, (Vec2{2, 1.5f}));
   EXPECT_EQ(rig->Attachment(0, crested).name, "crested/crest");
   EXPECT_EQ(rig->Attachment(2, crested).name, "");
+  // The baby keeps what it does not change of the skin it is built on.
+  const SkinData* baby = rig->FindSkin("baby");
+  ASSERT_TRUE(baby);
+  EXPECT_EQ(rig->Attachment(1, baby).name, "crested/head");
+  EXPECT_EQ(rig->Attachment(0, baby).name, "crested/crest");
+  EXPECT_EQ(rig->Attachment(0, baby).size, (Vec2{0.5f, 1}));
+  EXPECT_EQ(rig->Attachment(2, baby).name, "");
+  EXPECT_EQ(rig->Attachment(0, crested).size, (Vec2{1, 1}));
   for (const SkinData* other : {plain, static_cast<const SkinData*>(nullptr)}) {
     EXPECT_EQ(rig->Attachment(0, other).name, "");
     EXPECT_EQ(rig->Attachment(1, other).name, "rig/head");
@@ -127,6 +136,8 @@ TEST(SkeletonData, ASkinSwapsAddsAndEmptiesPartPictures) {
       {R"({"skins": {"s": {"attachments": {"head": {"name": "x/head", "widht": 2}}}}})", "unknown field 'widht'"},
       {R"({"skins": {"s": {"attachments": {"head": 3}}}})", "should be a part name or an object"},
       {R"({"skins": {"s": {"attachment": {}}}})", "skin 's': unknown field 'attachment'"},
+      {R"({"skins": {"s": {"base": "gone"}}})", "skin 's': no base skin 'gone'"},
+      {R"({"skins": {"a": {"base": "b"}, "b": {"base": "a"}}})", "base 'a' is built on this skin"},
   };
   for (auto [skins, message] : bad) {
     Json json = Json::parse(kSpeciesRig);

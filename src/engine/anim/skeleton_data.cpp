@@ -189,10 +189,33 @@ private:
       int index = out_.FindSlot(slot);
       if (index < 0) return Fail(where, "no slot '" + slot + "'");
       auto i = static_cast<std::size_t>(index);
-      AttachmentData own = out_.slots[i].attachment;
+      AttachmentData own = skin.attachment[i] ? *skin.attachment[i] : out_.slots[i].attachment;
       if (!ReadAttachment(a, own, where + " slot '" + slot + "'")) return false;
       skin.attachment[i] = std::move(own);
     }
+    return true;
+  }
+
+  // The young and the adult of a species share their parts: a skin may start from another one
+  // ("base") and change what it names.
+  bool StartFromBase(const Json& skins, const Json& s, SkinData& skin, const std::string& where,
+                     std::vector<std::string>& reading) {
+    std::string base;
+    if (!Text(s, "base", base, where)) return false;
+    if (base.empty()) {
+      skin.boneScale.assign(out_.bones.size(), Vec2{1, 1});
+      skin.slotColor.assign(out_.slots.size(), std::nullopt);
+      skin.attachment.assign(out_.slots.size(), std::nullopt);
+      return true;
+    }
+    if (!out_.FindSkin(base)) {
+      auto b = skins.find(base);
+      if (b == skins.end()) return Fail(where, "no base skin '" + base + "'");
+      if (std::find(reading.begin(), reading.end(), base) != reading.end())
+        return Fail(where, "base '" + base + "' is built on this skin");
+      if (!ReadSkin(skins, base, *b, reading)) return false;
+    }
+    skin = *out_.FindSkin(base);
     return true;
   }
 
@@ -200,49 +223,56 @@ private:
     auto it = root_.find("skins");
     if (it == root_.end()) return true;
     if (!it->is_object()) return Fail("skins", "expected an object of skins by name");
-    for (auto& [name, s] : it->items()) {
-      std::string where = "skin '" + name + "'";
-      if (!s.is_object()) return Fail(where, "expected an object");
-      for (auto& [key, value] : s.items())
-        if (key != "bones" && key != "slots" && key != "attachments" && key != "animations")
-          return Fail(where, "unknown field '" + key + "' (bones, slots, attachments, animations)");
-      SkinData skin;
-      skin.name = name;
-      skin.boneScale.assign(out_.bones.size(), Vec2{1, 1});
-      skin.slotColor.assign(out_.slots.size(), std::nullopt);
-      skin.attachment.assign(out_.slots.size(), std::nullopt);
-      if (auto b = s.find("bones"); b != s.end()) {
-        if (!b->is_object()) return Fail(where, "'bones' maps bone names to scale factors");
-        for (auto& [bone, factor] : b->items()) {
-          int index = out_.FindBone(bone);
-          if (index < 0) return Fail(where, "no bone '" + bone + "'");
-          if (!Pair(factor, skin.boneScale[static_cast<std::size_t>(index)], where + " bone '" + bone + "'"))
-            return false;
-        }
+    std::vector<std::string> reading;
+    for (auto& [name, s] : it->items())
+      if (!out_.FindSkin(name) && !ReadSkin(*it, name, s, reading)) return false;
+    return true;
+  }
+
+  // reading: the skins whose bases are being read, to catch a skin built on itself.
+  bool ReadSkin(const Json& skins, const std::string& name, const Json& s, std::vector<std::string>& reading) {
+    std::string where = "skin '" + name + "'";
+    if (!s.is_object()) return Fail(where, "expected an object");
+    for (auto& [key, value] : s.items())
+      if (key != "base" && key != "bones" && key != "slots" && key != "attachments" && key != "animations")
+        return Fail(where, "unknown field '" + key + "' (base, bones, slots, attachments, animations)");
+    SkinData skin;
+    reading.push_back(name);
+    bool based = StartFromBase(skins, s, skin, where, reading);
+    reading.pop_back();
+    if (!based) return false;
+    skin.name = name;
+    if (auto b = s.find("bones"); b != s.end()) {
+      if (!b->is_object()) return Fail(where, "'bones' maps bone names to scale factors");
+      for (auto& [bone, factor] : b->items()) {
+        int index = out_.FindBone(bone);
+        if (index < 0) return Fail(where, "no bone '" + bone + "'");
+        if (!Pair(factor, skin.boneScale[static_cast<std::size_t>(index)], where + " bone '" + bone + "'"))
+          return false;
       }
-      if (auto sl = s.find("slots"); sl != s.end()) {
-        if (!sl->is_object()) return Fail(where, "'slots' maps slot names to colours");
-        for (auto& [slot, colour] : sl->items()) {
-          int index = out_.FindSlot(slot);
-          if (index < 0) return Fail(where, "no slot '" + slot + "'");
-          Color c;
-          std::string err = ReadColor(colour, c);
-          if (!err.empty()) return Fail(where + " slot '" + slot + "'", err);
-          skin.slotColor[static_cast<std::size_t>(index)] = c;
-        }
-      }
-      if (auto at = s.find("attachments"); at != s.end() && !ReadSkinAttachments(*at, skin, where)) return false;
-      if (auto a = s.find("animations"); a != s.end()) {
-        if (!a->is_object()) return Fail(where, "'animations' maps the species' names to the rig's");
-        for (auto& [alias, target] : a->items()) {
-          if (!target.is_string()) return Fail(where + " animation '" + alias + "'", "expected a name");
-          skin.aliases[alias] = target.get<std::string>();
-        }
-      }
-      for (auto& [alias, target] : skin.aliases)
-        if (!out_.FindAnimation(target)) return Fail(where, "'" + alias + "' names no animation '" + target + "'");
-      out_.skins.push_back(std::move(skin));
     }
+    if (auto sl = s.find("slots"); sl != s.end()) {
+      if (!sl->is_object()) return Fail(where, "'slots' maps slot names to colours");
+      for (auto& [slot, colour] : sl->items()) {
+        int index = out_.FindSlot(slot);
+        if (index < 0) return Fail(where, "no slot '" + slot + "'");
+        Color c;
+        std::string err = ReadColor(colour, c);
+        if (!err.empty()) return Fail(where + " slot '" + slot + "'", err);
+        skin.slotColor[static_cast<std::size_t>(index)] = c;
+      }
+    }
+    if (auto at = s.find("attachments"); at != s.end() && !ReadSkinAttachments(*at, skin, where)) return false;
+    if (auto a = s.find("animations"); a != s.end()) {
+      if (!a->is_object()) return Fail(where, "'animations' maps the species' names to the rig's");
+      for (auto& [alias, target] : a->items()) {
+        if (!target.is_string()) return Fail(where + " animation '" + alias + "'", "expected a name");
+        skin.aliases[alias] = target.get<std::string>();
+      }
+    }
+    for (auto& [alias, target] : skin.aliases)
+      if (!out_.FindAnimation(target)) return Fail(where, "'" + alias + "' names no animation '" + target + "'");
+    out_.skins.push_back(std::move(skin));
     return true;
   }
 

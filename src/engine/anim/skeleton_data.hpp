@@ -30,7 +30,8 @@ namespace engine {
 //       "events": [{"time": 0.25, "name": "step", "string": "front"}]}}
 // A key's curve ("linear", "stepped" or an ease name) shapes the way to the next key.
 // A skin's attachment replaces its slot's picture: what it leaves out (offset, turn, size) it keeps of
-// the slot's own, and "" empties the slot. A rig may hold slots with no picture of their own (a sail,
+// the slot's own, and "" empties the slot. A skin may start from another ("base": "triceratops") and
+// change only what it names. A rig may hold slots with no picture of their own (a sail,
 // plates) that only the species that have one fill.
 
 /// A bone of the setup pose, relative to its parent (the skeleton's origin for the root).
