@@ -1,5 +1,6 @@
-// Reads every scene and template of the content and stops at the first error, naming the file,
-// the object and the field. CI runs it over assets/.
+// Reads every scene, template and skeleton of the content and stops at the first error, naming the
+// file, the object and the field (for a skeleton: the bone, slot, skin or picture). CI runs it over
+// assets/.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,11 +9,27 @@
 #include <fmt/ranges.h>
 
 #include "app/game_types.hpp"
+#include "engine/anim/skeleton_data.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/engine.hpp"
+
+namespace {
+
+std::string CheckSkeleton(const engine::ContentSource& source, const std::string& path) {
+  auto text = source.Read(path);
+  if (!text) return "cannot be read";
+  std::string error;
+  auto json = engine::ParseJson(*text, error);
+  if (!json) return error;
+  std::string name = path.substr(path.find('/') + 1);
+  auto data = engine::ParseSkeleton(*json, name.substr(0, name.size() - 5), error);
+  return data ? engine::MissingPicture(*data, source) : error;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string root = DC_ASSET_DIR;
@@ -47,6 +64,14 @@ int main(int argc, char** argv) {
       }
       ++files;
     }
+  }
+  for (const std::string& path : source.List("skeletons", ".json")) {
+    std::string error = CheckSkeleton(source, path);
+    if (!error.empty()) {
+      std::fprintf(stderr, "%s: %s\n", source.Label(path).c_str(), error.c_str());
+      return 1;
+    }
+    ++files;
   }
   std::printf("scene_check: %d content files read cleanly\n", files);
   return 0;

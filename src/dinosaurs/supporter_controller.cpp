@@ -41,7 +41,7 @@ void SupporterController::SetStage(LevelStage newStage) {
 void SupporterController::Show() { gameObject().SetActive(true); }
 
 void SupporterController::EnterPursuit(engine::Vec3 target, float delay) {
-  engine::Vec3 lowered = target + engine::Vec3{0, -2.5f, 0};
+  engine::Vec3 lowered = target + engine::Vec3{0, -runInDrop, 0};
   transform().SetPosition(lowered - engine::Vec3{52, 0, 0});
   SetTimeScale(1.2f);
   gameObject().SetActive(false);

@@ -18,6 +18,9 @@ namespace dino {
 class SupporterController : public engine::Component {
 public:
   bool isShow = false;
+  /// World units the run-in line lies below the vehicle's origin. A creature's origin is at its
+  /// feet; 0 runs it on the ground the vehicle stands on.
+  float runInDrop = 2.5f;
 
   LevelStage stage = LevelStage::None;
   int baseSortingOrder = 0;
@@ -25,7 +28,9 @@ public:
   float scaleSize = 1;
   engine::Handle<engine::SkeletonAnimation> skeleton;
 
-  template <class T> static void DescribeSupporter(engine::Fields<T>& f) { f.Add("isShow", &T::isShow); }
+  template <class T> static void DescribeSupporter(engine::Fields<T>& f) {
+    f.Add("isShow", &T::isShow).Add("runInDrop", &T::runInDrop);
+  }
   static void Describe(engine::Fields<SupporterController>& f) { DescribeSupporter(f); }
 
   void Start() override;
@@ -33,7 +38,7 @@ public:
 
   /// The base shows the object; some species start a scripted deed.
   virtual void Show();
-  /// Runs in from 52 units left of the target lowered by 2.5, after delay seconds, to 4 units right
+  /// Runs in from 52 units left of the target lowered by runInDrop, after delay seconds, to 4 units right
   /// of it by transitionTime (a delay as long as that, or longer, places it there at once).
   virtual void EnterPursuit(engine::Vec3 target, float delay);
   virtual void StopRunning() { running = false; }

@@ -90,7 +90,8 @@ TEST_F(CreaturesTest, TheSupporterRunsInFrom52UnitsLeftAfterItsYell) {
   Open();
   Frames(1);
   EXPECT_FALSE(supporter->gameObject().activeSelf());  // isShow false
-  const Vec3 target = game->GetVehiclePosition() + Vec3{game->pursuitSpeed * game->transitionTime, -2.5f, 0};
+  const Vec3 target =
+      game->GetVehiclePosition() + Vec3{game->pursuitSpeed * game->transitionTime, -supporter->runInDrop, 0};
   supporter->SetStage(LevelStage::EnterPursuit);
   EXPECT_NEAR(supporter->transform().position().x, target.x - 52, 0.01f);
   EXPECT_NEAR(supporter->transform().position().y, target.y, 0.01f);

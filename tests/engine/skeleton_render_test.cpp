@@ -161,6 +161,44 @@ TEST_F(SkeletonRenderTest, LaterSlotsCoverEarlierOnesInTheirTintAndAlpha) {
   EXPECT_TRUE(log_->Contains("no_such/part.svg"));
 }
 
+// A red head on the root, and a slot 3 to the right with no picture of its own. Skin "round" swaps the
+// square head for an oval one and fills the empty slot.
+const char* kSpeciesRig = R"({
+  "bones": [{"name": "root"}],
+  "slots": [
+    {"name": "head", "bone": "root", "color": "#ff0000",
+     "attachment": {"name": "demo/marker", "width": 2, "height": 2}},
+    {"name": "frill", "bone": "root", "color": "#ff0000"}
+  ],
+  "skins": {"round": {"attachments": {"head": "rig/ellipse", "frill": {"name": "demo/marker", "x": 3}}}}
+})";
+
+TEST_F(SkeletonRenderTest, ASkinDrawsItsOwnPicturesInItsSlots) {
+  rs().UseBackend(RenderBackend::Software);
+  Projection p = MakeCamera();
+  SkeletonAnimation* anim = MakeCreature(kSpeciesRig);
+  auto at = [&](const Frame& f, Vec2 world) {
+    Vec3 s = p.WorldToScreen({world.x, world.y, 0});
+    return f.At(static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  const Vec2 centre{0, 0}, corner{0.9f, 0.9f}, frill{3, 0};
+  struct Case {
+    const char* skin;
+    bool corner, frill;  // red there
+  };
+  // Back and forth, so a switch at run time shows each skin's pictures, not the first ones drawn.
+  const Case cases[] = {{"", true, false}, {"round", false, true}, {"", true, false}, {"round", false, true}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(anim->SetSkin(c.skin));
+    Frame f = Draw();
+    ASSERT_TRUE(f.ok());
+    const Rgb red{255, 0, 0}, black{0, 0, 0};
+    EXPECT_TRUE(Frame::Near(at(f, centre), red, 10)) << "skin '" << c.skin << "'";
+    EXPECT_TRUE(Frame::Near(at(f, corner), c.corner ? red : black, 10)) << "skin '" << c.skin << "' corner";
+    EXPECT_TRUE(Frame::Near(at(f, frill), c.frill ? red : black, 10)) << "skin '" << c.skin << "' frill";
+  }
+}
+
 TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawnAndANewRigBringsItsOwnSlots) {
   rs().UseBackend(RenderBackend::Software);
   MakeCamera();
@@ -184,44 +222,45 @@ TEST_F(SkeletonRenderTest, WithoutASkeletonNothingIsDrawnAndANewRigBringsItsOwnS
   EXPECT_TRUE(Frame::Near(stack.At(640, 360), {0, 255, 0}, 10));
 }
 
-TEST_F(SkeletonRenderTest, TheCreatureStripShowsEveryCopyInItsOwnPose) {
+TEST_F(SkeletonRenderTest, TheCreatureStripShowsEachSpeciesInItsOwnPictures) {
   ASSERT_TRUE(eng().LoadFirstScene("creature_strip"));
   Frames(60);
   Frame f(rs().ReadFrame());
   ASSERT_TRUE(f.ok());
-  // Every part of all eight creatures comes from one atlas page: batched as sprites are, the
-  // accelerated path draws the world in a single call.
+  // Every part of every creature comes from one atlas page: batched as sprites are, the accelerated
+  // path draws the world in a single call.
   if (rs().backend() == RenderBackend::Accelerated) {
     EXPECT_EQ(rs().lastCalls(), 1);
   }
   Projection p = Camera::Main()->projection();
-  const Rgb body{0x4c, 0xaf, 0x50};  // the rig's own green
-  for (const char* row : {"Walk", "Yell"}) {
-    std::vector<float> jaws, thighs;
-    for (int k = 1; k <= 4; ++k) {
-      std::string name = std::string(row) + " " + std::to_string(k);
-      GameObject* o = Find(name);
-      ASSERT_NE(o, nullptr) << name;
-      auto* renderer = o->GetComponent<SkeletonRenderer>();
-      ASSERT_NE(renderer, nullptr) << name;
-      EXPECT_TRUE(renderer->isVisible()) << name;
-      Bounds b = renderer->bounds();
-      Vec3 topLeft = p.WorldToScreen({b.min.x, b.max.y, b.min.z}), bottomRight = p.WorldToScreen({b.max.x, b.min.y, b.min.z});
-      int area = static_cast<int>((bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y));
-      int green = f.Count(body, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
-                          static_cast<int>(bottomRight.y));
-      EXPECT_GT(green, area / 10) << name;
-      auto* anim = o->GetComponent<SkeletonAnimation>();
-      auto localRotation = [&](const char* bone) {
-        return anim->pose().bones()[static_cast<std::size_t>(anim->data()->FindBone(bone))].rotation;
-      };
-      jaws.push_back(localRotation("jaw"));
-      thighs.push_back(localRotation("thigh_front"));
-    }
-    // Each copy is caught at another moment: walkers move their legs, yellers their jaws.
-    const std::vector<float>& moving = std::string(row) == "Walk" ? thighs : jaws;
-    for (std::size_t i = 0; i + 1 < moving.size(); ++i)
-      EXPECT_GT(std::fabs(moving[i + 1] - moving[i]), 1.0f) << row << " " << i + 1 << " and " << i + 2;
+  struct Species {
+    const char* object;
+    const char* slot;     // a part that makes the species' silhouette
+    const char* picture;  // the species' own picture for it
+    Rgb body;             // its body colour fills much of its bounds
+  };
+  const Species cases[] = {
+      {"Bahariasaurus", "head", "bahariasaurus/head", {0xe9, 0x80, 0x3a}},
+      {"BigTriceratops", "frill", "triceratops/frill", {0xc9, 0x8a, 0x3c}},
+      {"SmallTriceratops", "horn", "triceratops/brow_horns", {0xf2, 0xb8, 0x5a}},
+  };
+  for (const Species& c : cases) {
+    GameObject* o = Find(c.object);
+    ASSERT_NE(o, nullptr) << c.object;
+    auto* renderer = o->GetComponent<SkeletonRenderer>();
+    auto* anim = o->GetComponent<SkeletonAnimation>();
+    ASSERT_TRUE(renderer && anim) << c.object;
+    EXPECT_TRUE(renderer->isVisible()) << c.object;
+    bool shown = false;
+    for (const PosedSlot& slot : anim->PosedSlots())
+      if (slot.name == c.slot) shown = slot.attachment == c.picture;
+    EXPECT_TRUE(shown) << c.object << " " << c.slot;
+    Bounds b = renderer->bounds();
+    Vec3 topLeft = p.WorldToScreen({b.min.x, b.max.y, b.min.z}), bottomRight = p.WorldToScreen({b.max.x, b.min.y, b.min.z});
+    int area = static_cast<int>((bottomRight.x - topLeft.x) * (bottomRight.y - topLeft.y));
+    int body = f.Count(c.body, static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(bottomRight.x),
+                       static_cast<int>(bottomRight.y));
+    EXPECT_GT(body, area / 12) << c.object;
   }
 }
 

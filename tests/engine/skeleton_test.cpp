@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "engine/anim/animation_state.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/resources.hpp"
 #include "engine/object/game_object.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -79,6 +82,95 @@ TEST(SkeletonData, ReadsTheRigAndNamesWhatIsWrong) {
     std::string error;
     EXPECT_FALSE(ParseSkeleton(Json::parse(c.json), "bad", error)) << c.json;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+// A head with a horn; "crested" swaps the head's picture and moves it, fills the crest slot the rig
+// leaves empty and takes the horn away; "baby" is "crested" with a smaller crest.
+const char* kSpeciesRig = R"({
+  "bones": [{"name": "root"}, {"name": "head", "parent": "root"}],
+  "slots": [
+    {"name": "crest", "bone": "head"},
+    {"name": "head", "bone": "head", "attachment": {"name": "rig/head", "x": 0.5, "width": 2, "height": 1}},
+    {"name": "horn", "bone": "head", "attachment": "rig/taper"}
+  ],
+  "skins": {
+    "plain": {},
+    "crested": {"attachments": {
+      "head": {"name": "crested/head", "y": 0.25, "height": 1.5},
+      "crest": "crested/crest",
+      "horn": ""}},
+    "baby": {"base": "crested", "attachments": {"crest": {"width": 0.5}}}
+  }
+})";
+
+TEST(SkeletonData, ASkinSwapsAddsAndEmptiesPartPictures) {
+  std::string error;
+  auto rig = ParseSkeleton(Json::parse(kSpeciesRig), "species", error);
+  ASSERT_TRUE(rig) << error;
+  const SkinData* crested = rig->FindSkin("crested");
+  const SkinData* plain = rig->FindSkin("plain");
+  // What the skin's head leaves out it keeps of the rig's head.
+  const AttachmentData& head = rig->Attachment(1, crested);
+  EXPECT_EQ(head.name, "crested/head");
+  EXPECT_EQ(head.offset, (Vec2{0.5f, 0.25f}));
+  EXPECT_EQ(head.size, (Vec2{2, 1.5f}));
+  EXPECT_EQ(rig->Attachment(0, crested).name, "crested/crest");
+  EXPECT_EQ(rig->Attachment(2, crested).name, "");
+  // The baby keeps what it does not change of the skin it is built on.
+  const SkinData* baby = rig->FindSkin("baby");
+  ASSERT_TRUE(baby);
+  EXPECT_EQ(rig->Attachment(1, baby).name, "crested/head");
+  EXPECT_EQ(rig->Attachment(0, baby).name, "crested/crest");
+  EXPECT_EQ(rig->Attachment(0, baby).size, (Vec2{0.5f, 1}));
+  EXPECT_EQ(rig->Attachment(2, baby).name, "");
+  EXPECT_EQ(rig->Attachment(0, crested).size, (Vec2{1, 1}));
+  for (const SkinData* other : {plain, static_cast<const SkinData*>(nullptr)}) {
+    EXPECT_EQ(rig->Attachment(0, other).name, "");
+    EXPECT_EQ(rig->Attachment(1, other).name, "rig/head");
+    EXPECT_EQ(rig->Attachment(2, other).name, "rig/taper");
+  }
+
+  const std::pair<const char*, const char*> bad[] = {
+      {R"({"skins": {"s": {"attachments": {"tail": "x/tail"}}}})", "skin 's': no slot 'tail'"},
+      {R"({"skins": {"s": {"attachments": {"head": {"name": "x/head", "widht": 2}}}}})", "unknown field 'widht'"},
+      {R"({"skins": {"s": {"attachments": {"head": 3}}}})", "should be a part name or an object"},
+      {R"({"skins": {"s": {"attachment": {}}}})", "skin 's': unknown field 'attachment'"},
+      {R"({"skins": {"s": {"base": "gone"}}})", "skin 's': no base skin 'gone'"},
+      {R"({"skins": {"a": {"base": "b"}, "b": {"base": "a"}}})", "base 'a' is built on this skin"},
+  };
+  for (auto [skins, message] : bad) {
+    Json json = Json::parse(kSpeciesRig);
+    json["skins"] = Json::parse(skins)["skins"];
+    EXPECT_FALSE(ParseSkeleton(json, "bad", error)) << skins;
+    EXPECT_NE(error.find(message), std::string::npos) << error;
+  }
+}
+
+TEST(SkeletonData, APictureNoFileHoldsIsNamedWithItsSlotAndSkin) {
+  testing_support::TempDir dir;
+  auto draw = [&](const char* picture) {
+    std::filesystem::create_directories((dir.path() / "art" / picture).parent_path());
+    std::ofstream(dir.path() / "art" / picture) << "<svg/>";
+  };
+  FolderSource source(dir.path());
+  std::string error;
+  auto rig = ParseSkeleton(Json::parse(kSpeciesRig), "species", error);
+  ASSERT_TRUE(rig) << error;
+  struct Step {
+    const char* draw;  // the picture drawn before the check
+    const char* missing;
+  };
+  const Step steps[] = {
+      {nullptr, "slot 'head': no picture art/rig/head.svg"},
+      {"rig/head.svg", "slot 'horn': no picture art/rig/taper.svg"},
+      {"rig/taper.svg", "skin 'crested' slot 'crest': no picture art/crested/crest.svg"},
+      {"crested/crest.svg", "skin 'crested' slot 'head': no picture art/crested/head.svg"},
+      {"crested/head.svg", ""},
+  };
+  for (const Step& s : steps) {
+    if (s.draw) draw(s.draw);
+    EXPECT_EQ(MissingPicture(*rig, source), s.missing);
   }
 }
 
@@ -321,8 +413,7 @@ TEST_F(SkeletonAnimationTest, EveryRigReadsDrawsFromExistingArtAndCarriesTheComm
     SCOPED_TRACE(name);
     auto rig = Resources::Load<SkeletonData>(name);
     ASSERT_TRUE(rig);
-    for (const SlotData& slot : rig->slots)
-      EXPECT_TRUE(Resources::Exists("art/" + slot.attachment + ".svg")) << slot.attachment;
+    EXPECT_EQ(MissingPicture(*rig, Resources::All()), "");
     EXPECT_GE(rig->skins.size(), 2u);  // a rig serves more than one species
     AnimationState state(rig);
     for (const SkinData& skin : rig->skins) {

@@ -113,15 +113,17 @@ std::vector<PosedSlot> SkeletonAnimation::PosedSlots() {
   if (!data_) return out;
   const SkeletonPose& p = pose();
   Affine2 root = ObjectMap();
+  const SkinData* species = skin.empty() ? nullptr : data_->FindSkin(skin);
   out.reserve(data_->slots.size());
   for (std::size_t i = 0; i < data_->slots.size(); ++i) {
     const SlotData& s = data_->slots[i];
+    const AttachmentData& a = data_->Attachment(i, species);
     Color c = p.slotColors()[i];
     PosedSlot slot;
     slot.name = s.name;
-    slot.attachment = s.attachment;
-    slot.world = root * p.bones()[static_cast<std::size_t>(s.bone)].skeleton * Affine2::FromTRS(s.offset, s.rotation, {1, 1});
-    slot.size = s.size;
+    slot.attachment = a.name;
+    slot.world = root * p.bones()[static_cast<std::size_t>(s.bone)].skeleton * Affine2::FromTRS(a.offset, a.rotation, {1, 1});
+    slot.size = a.size;
     slot.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     slot.drawOrder = static_cast<int>(i);
     out.push_back(slot);

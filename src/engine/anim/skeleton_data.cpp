@@ -31,6 +31,35 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& animation) c
   return nullptr;
 }
 
+const AttachmentData& SkeletonData::Attachment(std::size_t slot, const SkinData* skin) const {
+  if (skin && slot < skin->attachment.size() && skin->attachment[slot]) return *skin->attachment[slot];
+  return slots[slot].attachment;
+}
+
+std::string AttachmentPicture(std::string_view attachment) {
+  std::string path(attachment);
+  if (path.empty()) return path;
+  std::size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
+  bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return hasExtension ? path : path + ".svg";
+}
+
+std::string MissingPicture(const SkeletonData& data, const ContentSource& source) {
+  auto missing = [&](const AttachmentData& a) {
+    return !a.name.empty() && !source.Exists("art/" + AttachmentPicture(a.name));
+  };
+  auto say = [](const std::string& where, const AttachmentData& a) {
+    return where + ": no picture art/" + AttachmentPicture(a.name);
+  };
+  for (const SlotData& slot : data.slots)
+    if (missing(slot.attachment)) return say("slot '" + slot.name + "'", slot.attachment);
+  for (const SkinData& skin : data.skins)
+    for (std::size_t i = 0; i < skin.attachment.size() && i < data.slots.size(); ++i)
+      if (skin.attachment[i] && missing(*skin.attachment[i]))
+        return say("skin '" + skin.name + "' slot '" + data.slots[i].name + "'", *skin.attachment[i]);
+  return "";
+}
+
 namespace {
 
 /// Reads one skeleton file, remembering where it is for error messages.
@@ -127,7 +156,7 @@ private:
       if (out_.FindSlot(slot.name) >= 0) return Fail(where, "named twice");
       slot.bone = out_.FindBone(bone);
       if (slot.bone < 0) return Fail(where, "no bone '" + bone + "'");
-      if (auto at = s.find("attachment"); at != s.end() && !ReadAttachment(*at, slot, where)) return false;
+      if (auto at = s.find("attachment"); at != s.end() && !ReadAttachment(*at, slot.attachment, where)) return false;
       if (auto c = s.find("color"); c != s.end()) {
         std::string err = ReadColor(*c, slot.color);
         if (!err.empty()) return Fail(where, err);
@@ -137,61 +166,113 @@ private:
     return true;
   }
 
-  // "part/name", or {"name": "part/name", "x": 0, "y": 0, "rotation": 0, "width": 1, "height": 1}.
-  bool ReadAttachment(const Json& a, SlotData& slot, const std::string& where) {
+  // "part/name", or {"name": "part/name", "x": 0, "y": 0, "rotation": 0, "width": 1, "height": 1}:
+  // what the object leaves out keeps the value out holds.
+  bool ReadAttachment(const Json& a, AttachmentData& out, const std::string& where) {
     if (a.is_string()) {
-      slot.attachment = a.get<std::string>();
+      out.name = a.get<std::string>();
       return true;
     }
     if (!a.is_object()) return Fail(where, "'attachment' should be a part name or an object");
     std::string at = where + " attachment";
-    return Text(a, "name", slot.attachment, at) && Number(a, "x", slot.offset.x, at) &&
-           Number(a, "y", slot.offset.y, at) && Number(a, "rotation", slot.rotation, at) &&
-           Number(a, "width", slot.size.x, at) && Number(a, "height", slot.size.y, at);
+    for (auto& [key, value] : a.items())
+      if (key != "name" && key != "x" && key != "y" && key != "rotation" && key != "width" && key != "height")
+        return Fail(at, "unknown field '" + key + "' (name, x, y, rotation, width, height)");
+    return Text(a, "name", out.name, at) && Number(a, "x", out.offset.x, at) && Number(a, "y", out.offset.y, at) &&
+           Number(a, "rotation", out.rotation, at) && Number(a, "width", out.size.x, at) &&
+           Number(a, "height", out.size.y, at);
+  }
+
+  bool ReadSkinAttachments(const Json& map, SkinData& skin, const std::string& where) {
+    if (!map.is_object()) return Fail(where, "'attachments' maps slot names to pictures");
+    for (auto& [slot, a] : map.items()) {
+      int index = out_.FindSlot(slot);
+      if (index < 0) return Fail(where, "no slot '" + slot + "'");
+      auto i = static_cast<std::size_t>(index);
+      AttachmentData own = skin.attachment[i] ? *skin.attachment[i] : out_.slots[i].attachment;
+      if (!ReadAttachment(a, own, where + " slot '" + slot + "'")) return false;
+      skin.attachment[i] = std::move(own);
+    }
+    return true;
+  }
+
+  // The young and the adult of a species share their parts: a skin may start from another one
+  // ("base") and change what it names.
+  bool StartFromBase(const Json& skins, const Json& s, SkinData& skin, const std::string& where,
+                     std::vector<std::string>& reading) {
+    std::string base;
+    if (!Text(s, "base", base, where)) return false;
+    if (base.empty()) {
+      skin.boneScale.assign(out_.bones.size(), Vec2{1, 1});
+      skin.slotColor.assign(out_.slots.size(), std::nullopt);
+      skin.attachment.assign(out_.slots.size(), std::nullopt);
+      return true;
+    }
+    if (!out_.FindSkin(base)) {
+      auto b = skins.find(base);
+      if (b == skins.end()) return Fail(where, "no base skin '" + base + "'");
+      if (std::find(reading.begin(), reading.end(), base) != reading.end())
+        return Fail(where, "base '" + base + "' is built on this skin");
+      if (!ReadSkin(skins, base, *b, reading)) return false;
+    }
+    skin = *out_.FindSkin(base);
+    return true;
   }
 
   bool ReadSkins() {
     auto it = root_.find("skins");
     if (it == root_.end()) return true;
     if (!it->is_object()) return Fail("skins", "expected an object of skins by name");
-    for (auto& [name, s] : it->items()) {
-      std::string where = "skin '" + name + "'";
-      if (!s.is_object()) return Fail(where, "expected an object");
-      SkinData skin;
-      skin.name = name;
-      skin.boneScale.assign(out_.bones.size(), Vec2{1, 1});
-      skin.slotColor.assign(out_.slots.size(), std::nullopt);
-      if (auto b = s.find("bones"); b != s.end()) {
-        if (!b->is_object()) return Fail(where, "'bones' maps bone names to scale factors");
-        for (auto& [bone, factor] : b->items()) {
-          int index = out_.FindBone(bone);
-          if (index < 0) return Fail(where, "no bone '" + bone + "'");
-          if (!Pair(factor, skin.boneScale[static_cast<std::size_t>(index)], where + " bone '" + bone + "'"))
-            return false;
-        }
+    std::vector<std::string> reading;
+    for (auto& [name, s] : it->items())
+      if (!out_.FindSkin(name) && !ReadSkin(*it, name, s, reading)) return false;
+    return true;
+  }
+
+  // reading: the skins whose bases are being read, to catch a skin built on itself.
+  bool ReadSkin(const Json& skins, const std::string& name, const Json& s, std::vector<std::string>& reading) {
+    std::string where = "skin '" + name + "'";
+    if (!s.is_object()) return Fail(where, "expected an object");
+    for (auto& [key, value] : s.items())
+      if (key != "base" && key != "bones" && key != "slots" && key != "attachments" && key != "animations")
+        return Fail(where, "unknown field '" + key + "' (base, bones, slots, attachments, animations)");
+    SkinData skin;
+    reading.push_back(name);
+    bool based = StartFromBase(skins, s, skin, where, reading);
+    reading.pop_back();
+    if (!based) return false;
+    skin.name = name;
+    if (auto b = s.find("bones"); b != s.end()) {
+      if (!b->is_object()) return Fail(where, "'bones' maps bone names to scale factors");
+      for (auto& [bone, factor] : b->items()) {
+        int index = out_.FindBone(bone);
+        if (index < 0) return Fail(where, "no bone '" + bone + "'");
+        if (!Pair(factor, skin.boneScale[static_cast<std::size_t>(index)], where + " bone '" + bone + "'"))
+          return false;
       }
-      if (auto sl = s.find("slots"); sl != s.end()) {
-        if (!sl->is_object()) return Fail(where, "'slots' maps slot names to colours");
-        for (auto& [slot, colour] : sl->items()) {
-          int index = out_.FindSlot(slot);
-          if (index < 0) return Fail(where, "no slot '" + slot + "'");
-          Color c;
-          std::string err = ReadColor(colour, c);
-          if (!err.empty()) return Fail(where + " slot '" + slot + "'", err);
-          skin.slotColor[static_cast<std::size_t>(index)] = c;
-        }
-      }
-      if (auto a = s.find("animations"); a != s.end()) {
-        if (!a->is_object()) return Fail(where, "'animations' maps the species' names to the rig's");
-        for (auto& [alias, target] : a->items()) {
-          if (!target.is_string()) return Fail(where + " animation '" + alias + "'", "expected a name");
-          skin.aliases[alias] = target.get<std::string>();
-        }
-      }
-      for (auto& [alias, target] : skin.aliases)
-        if (!out_.FindAnimation(target)) return Fail(where, "'" + alias + "' names no animation '" + target + "'");
-      out_.skins.push_back(std::move(skin));
     }
+    if (auto sl = s.find("slots"); sl != s.end()) {
+      if (!sl->is_object()) return Fail(where, "'slots' maps slot names to colours");
+      for (auto& [slot, colour] : sl->items()) {
+        int index = out_.FindSlot(slot);
+        if (index < 0) return Fail(where, "no slot '" + slot + "'");
+        Color c;
+        std::string err = ReadColor(colour, c);
+        if (!err.empty()) return Fail(where + " slot '" + slot + "'", err);
+        skin.slotColor[static_cast<std::size_t>(index)] = c;
+      }
+    }
+    if (auto at = s.find("attachments"); at != s.end() && !ReadSkinAttachments(*at, skin, where)) return false;
+    if (auto a = s.find("animations"); a != s.end()) {
+      if (!a->is_object()) return Fail(where, "'animations' maps the species' names to the rig's");
+      for (auto& [alias, target] : a->items()) {
+        if (!target.is_string()) return Fail(where + " animation '" + alias + "'", "expected a name");
+        skin.aliases[alias] = target.get<std::string>();
+      }
+    }
+    for (auto& [alias, target] : skin.aliases)
+      if (!out_.FindAnimation(target)) return Fail(where, "'" + alias + "' names no animation '" + target + "'");
+    out_.skins.push_back(std::move(skin));
     return true;
   }
 
@@ -344,7 +425,12 @@ std::shared_ptr<SkeletonData> ResourceLoader<SkeletonData>::Load(const std::stri
     return nullptr;
   }
   auto data = ParseSkeleton(*json, path, error);
-  if (!data) Log::Error(label + ": " + error);
+  if (!data) {
+    Log::Error(label + ": " + error);
+    return nullptr;
+  }
+  // The rig still loads: the renderer skips a part it cannot find and draws the rest.
+  if (std::string missing = MissingPicture(*data, Resources::All()); !missing.empty()) Log::Error(label + ": " + missing);
   return data;
 }
 

@@ -8,13 +8,7 @@
 
 namespace engine {
 
-std::string SkeletonRenderer::AttachmentPicture(std::string_view attachment) {
-  std::string path(attachment);
-  if (path.empty()) return path;
-  std::size_t dot = path.find_last_of('.'), slash = path.find_last_of('/');
-  bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return hasExtension ? path : path + ".svg";
-}
+std::string SkeletonRenderer::AttachmentPicture(std::string_view attachment) { return engine::AttachmentPicture(attachment); }
 
 void SkeletonRenderer::Refresh(const std::shared_ptr<const SkeletonData>& data) {
   if (data == rig_.lock() && (data || slots_.empty())) return;
@@ -23,7 +17,14 @@ void SkeletonRenderer::Refresh(const std::shared_ptr<const SkeletonData>& data) 
   order_.clear();
   if (!data) return;
   slots_.resize(data->slots.size());
-  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].picture = AttachmentPicture(data->slots[i].attachment);
+}
+
+void SkeletonRenderer::SlotQuad::Show(std::string_view name) {
+  // A skin may change at any time; the picture is worked out again only when it does.
+  if (name == attachment) return;
+  attachment = name;
+  picture = AttachmentPicture(name);
+  quad.Reset();
 }
 
 Bounds SkeletonRenderer::ComputeBounds() {
@@ -38,6 +39,7 @@ Bounds SkeletonRenderer::ComputeBounds() {
   for (std::size_t i = 0; i < posed.size() && i < slots_.size(); ++i) {
     const PosedSlot& p = posed[i];
     SlotQuad& s = slots_[i];
+    s.Show(p.attachment);
     if (s.picture.empty()) continue;
     float hw = p.size.x * 0.5f, hh = p.size.y * 0.5f;
     const Vec2 local[4] = {{-hw, hh}, {-hw, -hh}, {hw, hh}, {hw, -hh}};

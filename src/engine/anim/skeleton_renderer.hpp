@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/picture_quad.hpp"
@@ -28,6 +29,8 @@ public:
 
 private:
   struct SlotQuad {
+    void Show(std::string_view name);
+    std::string attachment;  // as the skin names it
     std::string picture;  // under assets/art/; empty draws nothing
     PictureQuad quad;
     Vec3 corners[4]{};    // world, this frame
