@@ -18,8 +18,6 @@ namespace dino {
 
 namespace {
 
-constexpr int kCameraTarget = 3;
-
 // The boss and those of its parts that share its layer move together; other parts keep theirs.
 void SwapLayer(engine::GameObject& object, const char* from, const char* to) {
   const int a = engine::Layers::NameToLayer(from), b = engine::Layers::NameToLayer(to);
@@ -120,7 +118,8 @@ engine::Routine Bahariasaurus::Appear(BossCallback onLanded) {
   CameraController* camera = g ? g->GetCamera() : nullptr;
   PlayOnSelf("vo_ba_breath");
   SetAnimation(sigh, false);
-  if (camera) camera->SetTargetInfluence(kCameraTarget, 1, 1, 0, 0);
+  // The level made the boss a camera target; which index it got is the level's business.
+  if (camera) camera->SetTargetInfluence(camera->TargetIndex(&gameObject()), 1, 1, 0, 0);
   co_await engine::Seconds{1.5};
   SetAnimation(jump2, false);
   AddAnimation(idle, true);
@@ -142,7 +141,7 @@ engine::Routine Bahariasaurus::Appear(BossCallback onLanded) {
   MoveAlongPath(2.5f, false, "");
   co_await engine::Seconds{1};
   if (g) g->SetStage(LevelStage::Exploration);
-  if (camera) camera->SetTargetInfluence(kCameraTarget, 0, 0, 0, 0);
+  if (camera) camera->SetTargetInfluence(camera->TargetIndex(&gameObject()), 0, 0, 0, 0);
 }
 
 }  // namespace dino
