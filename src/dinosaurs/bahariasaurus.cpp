@@ -12,12 +12,6 @@
 
 namespace dino {
 
-namespace {
-
-constexpr int kCameraTarget = 3;
-
-}  // namespace
-
 Bahariasaurus::Bahariasaurus() { UseProfile(*LandBossProfileOf("Bahariasaurus")); }
 
 void Bahariasaurus::Describe(engine::Fields<Bahariasaurus>& f) {
@@ -59,7 +53,8 @@ engine::Routine Bahariasaurus::Entrance(engine::Handle<Bahariasaurus> self, Boss
   if (!boss) co_return;
   boss->PlayOnSelf("vo_ba_breath");
   boss->SetAnimation(boss->sigh, false);
-  if (CameraController* c = camera()) c->SetTargetInfluence(kCameraTarget, 1, 1, 0, 0);
+  // The level made the boss a camera target; which index it got is the level's business.
+  if (CameraController* c = camera()) c->SetTargetInfluence(c->TargetIndex(&boss->gameObject()), 1, 1, 0, 0);
   co_await engine::Seconds{1.5};
   if (!(boss = self.get())) co_return;
   boss->SetAnimation(boss->jump2, false);
@@ -87,7 +82,7 @@ engine::Routine Bahariasaurus::Entrance(engine::Handle<Bahariasaurus> self, Boss
   co_await engine::Seconds{1};
   if (!(boss = self.get())) co_return;
   if (LevelHub* g = Hub()) g->SetStage(LevelStage::Exploration);
-  if (CameraController* c = camera()) c->SetTargetInfluence(kCameraTarget, 0, 0, 0, 0);
+  if (CameraController* c = camera()) c->SetTargetInfluence(c->TargetIndex(&boss->gameObject()), 0, 0, 0, 0);
 }
 
 }  // namespace dino

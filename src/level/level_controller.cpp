@@ -1,16 +1,25 @@
 #include "level/level_controller.hpp"
 
 #include "core/app.hpp"
+#include "core/audio_fade.hpp"
+#include "core/mgr_audio.hpp"
 #include "core/mgr_prefab.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "engine/camera/follow_camera.hpp"
 #include "engine/log/log.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/store/settings_store.hpp"
+#include "engine/tween/transform_tweens.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/go_ahead.hpp"
 #include "level/ui_controller.hpp"
+#include "vehicles/camera_controller.hpp"
+#include "vehicles/car.hpp"
+#include "vehicles/player_controller.hpp"
 
 namespace dino {
 
@@ -86,6 +95,93 @@ engine::Routine LevelController::StartFinish() {
   float transition = game ? game->transitionTime : 4;
   co_await engine::Seconds{transition * 1.5};
   if (FinishUI* screen = finish.get()) screen->Show();
+}
+
+GameController* LevelController::Game() const {
+  return gameController ? gameController.get() : GameController::Find();
+}
+
+PlayerController* LevelController::Player() const {
+  GameController* game = Game();
+  return game ? game->GetPlayer() : nullptr;
+}
+
+CameraController* LevelController::Camera() const {
+  GameController* game = Game();
+  return game ? game->GetCamera() : nullptr;
+}
+
+Vehicle* LevelController::PlayerVehicle() const {
+  PlayerController* player = Player();
+  return player ? player->GetVehicle() : nullptr;
+}
+
+Car* LevelController::PlayerCar() const {
+  PlayerController* player = Player();
+  return player ? player->GetCar() : nullptr;
+}
+
+void LevelController::SetGameStage(LevelStage s) const {
+  if (GameController* game = Game()) game->SetStage(s);
+}
+
+void LevelController::KnockBack(float dx) const {
+  if (PlayerController* player = Player()) player->KnockBack(dx);
+}
+
+void LevelController::DisableInput() const {
+  if (PlayerController* player = Player()) player->DisableInput();
+}
+
+void LevelController::Frighten() const {
+  if (PlayerController* player = Player()) player->Frighten();
+}
+
+void LevelController::PlayClip(const std::string& name, bool loop) const {
+  if (MgrAudio* audio = App::GetAudio()) audio->PlaySound(name, loop, 1, 1, nullptr, false);
+}
+
+void LevelController::SetCameraFollow(bool on) const {
+  CameraController* camera = Camera();
+  if (engine::FollowCamera* follow = camera ? camera->GetCamera() : nullptr) follow->SetEnabled(on);
+}
+
+engine::Tween LevelController::MoveBy(engine::GameObject* object, engine::Vec3 delta, float duration) {
+  if (!object) return {};
+  return engine::tweens::Move(object, object->transform().position() + delta, duration)
+      .SetEase(engine::Ease::Linear)
+      .SetClock(engine::TweenClock::Fixed);
+}
+
+void LevelController::EndLiftStart(engine::AudioSource* startSound) {
+  GameController* game = Game();
+  if (game) game->ReattachVehicle();
+  if (startSound) FadeVolume(startSound, 0, 3).SetEase(engine::Ease::Linear);
+  SetGameStage(LevelStage::Exploration);
+  PlayClip("car_engine", true);
+  SetCameraFollow(true);
+  if (BgmGroup* music = bgmGroup.get()) music->StartMusic();
+}
+
+bool LevelController::BindCheckpoints(std::vector<CheckpointBinding> bindings) {
+  const engine::Scene* scene = gameObject().scene();
+  const std::string where = "Level scene '" + (scene ? scene->name() : std::string("?")) + "'";
+  ZoneController* chain = zone.get();
+  if (!chain) {
+    engine::Log::Error(where + ": there is no checkpoint zone to bind " + std::to_string(bindings.size()) +
+                       " checkpoint operations to");
+    return bindings.empty();
+  }
+  ZoneController::BindReport report = chain->BindByName(std::move(bindings));
+  const std::string zoneName = chain->gameObject().name();
+  for (const std::string& name : report.withoutCallback)
+    engine::Log::Error(where + ": checkpoint '" + name + "' of " + zoneName + " has no operation");
+  for (const std::string& name : report.unknown)
+    engine::Log::Error(where + ": an operation is bound to '" + name + "', which is no checkpoint of " + zoneName);
+  for (const std::string& name : report.ambiguous)
+    engine::Log::Error(where + ": checkpoint name '" + name + "' of " + zoneName +
+                       " is bound twice or names two checkpoints; nothing runs there");
+  return report.ok();
 }
 
 }  // namespace dino

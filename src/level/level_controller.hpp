@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
+#include "engine/object/math.hpp"
+#include "engine/tween/tween.hpp"
 #include "level/bgm_group.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
@@ -12,9 +15,17 @@
 #include "level/ui_controller.hpp"
 #include "level/zone_controller.hpp"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace dino {
 
+class CameraController;
+class Car;
 class GameController;
+class PlayerController;
+class Vehicle;
 
 /// Base of the level scripts. It holds the level's scene references, spawns the player's vehicle,
 /// passes each stage on to boss, prey and supporter, and turns some stages into the four hooks a
@@ -66,6 +77,43 @@ public:
   const std::string& GetMusicName() const { return monitorClip; }
   /// Shows the finish screen transitionTime × 1.5 seconds after it starts.
   engine::Routine StartFinish();
+
+protected:
+  // What every level script's cut-scenes do; each quietly does nothing when its part is missing.
+  GameController* Game() const;
+  PlayerController* Player() const;
+  CameraController* Camera() const;
+  /// The player's vehicle, and the same as a car (none on a sea level).
+  Vehicle* PlayerVehicle() const;
+  Car* PlayerCar() const;
+  void SetGameStage(LevelStage s) const;
+  /// Input off, the driver brakes and the vehicle slides dx to the right.
+  void KnockBack(float dx) const;
+  void DisableInput() const;
+  void Frighten() const;
+  /// Through the audio manager at volume 1 and pitch 1.
+  void PlayClip(const std::string& name, bool loop = false) const;
+  /// Switches the camera's follow on or off (off, it holds still while a start sequence plays).
+  void SetCameraFollow(bool on) const;
+  /// A move by delta of the object's position, linear, in physics steps; chain SetEase or SetClock
+  /// for another kind. An empty tween for no object.
+  static engine::Tween MoveBy(engine::GameObject* object, engine::Vec3 delta, float duration);
+  /// The last step of a land level's lift start: the car leaves the lift, its start sound fades out
+  /// over 3 s, Exploration, the engine's loop, the camera follows again and the zone music starts.
+  void EndLiftStart(engine::AudioSource* startSound);
+
+  /// One checkpoint's operation: a member of the level script, run by name (see BindCheckpoints).
+  using CheckpointBinding = ZoneController::Binding;
+  template <class L> CheckpointBinding On(std::string checkpoint, void (L::*op)()) {
+    engine::Handle<L> self(static_cast<L*>(this));
+    return {std::move(checkpoint), [self, op] {
+              if (L* level = self.get()) (level->*op)();
+            }};
+  }
+  /// Binds each operation to the checkpoint object of its name on zone. A checkpoint left without one,
+  /// or a name that is no checkpoint, is an error naming the scene; what matches still binds, so no
+  /// operation ever runs at another checkpoint than its own. False on any mismatch.
+  bool BindCheckpoints(std::vector<CheckpointBinding> bindings);
 };
 
 }  // namespace dino

@@ -9,7 +9,6 @@
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/small_triceratops.hpp"
-#include "engine/camera/follow_camera.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
@@ -23,10 +22,6 @@ namespace {
 using engine::Ease;
 using engine::TweenClock;
 using engine::Vec3;
-
-void FadeLinear(engine::AudioSource* source, float to, float duration) {
-  if (source) FadeVolume(source, to, duration).SetEase(Ease::Linear);
-}
 }  // namespace
 
 void LevelOne::Describe(engine::Fields<LevelOne>& f) {
@@ -35,35 +30,6 @@ void LevelOne::Describe(engine::Fields<LevelOne>& f) {
   f.Add("fallenCone", &LevelOne::fallenCone).Add("totemPole", &LevelOne::totemPole);
   f.Add("pterosaurs", &LevelOne::pterosaurs).Add("paths", &LevelOne::paths).Add("ts", &LevelOne::ts);
   f.Add("beAttacked", &LevelOne::beAttacked);
-}
-
-GameController* LevelOne::Game() const {
-  return gameController ? gameController.get() : GameController::Find();
-}
-
-void LevelOne::SetGameStage(LevelStage s) const {
-  if (GameController* g = Game()) g->SetStage(s);
-}
-
-void LevelOne::KnockBack(float dx) const {
-  GameController* g = Game();
-  if (PlayerController* p = g ? g->GetPlayer() : nullptr) p->KnockBack(dx);
-}
-
-void LevelOne::Frighten() const {
-  GameController* g = Game();
-  if (PlayerController* p = g ? g->GetPlayer() : nullptr) p->Frighten();
-}
-
-void LevelOne::PlayClip(const std::string& name, bool loop) const {
-  if (MgrAudio* audio = App::GetAudio()) audio->PlaySound(name, loop, 1, 1, nullptr, false);
-}
-
-engine::Tween LevelOne::MoveBy(engine::GameObject* object, Vec3 delta, float duration) {
-  if (!object) return {};
-  return engine::tweens::Move(object, object->transform().position() + delta, duration)
-      .SetEase(Ease::Linear)
-      .SetClock(TweenClock::Fixed);
 }
 
 void LevelOne::PlayOpening() {
@@ -106,27 +72,31 @@ engine::Routine LevelOne::OpeningRoutine() {
 void LevelOne::RoleEnter() {
   LevelController::RoleEnter();
   MgrAudio* audio = App::GetAudio();
-  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr) FadeLinear(intro, 1, 3);
-  if (MgrTool* tool = App::GetTool()) tool->DelayCall(1.5f, this, [this] { OpenDoors(); });
+  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr)
+    FadeVolume(intro, 1, 3).SetEase(Ease::Linear);
+  StartRoutine(LiftStartRoutine());
 }
 
-void LevelOne::OpenDoors() {
-  GameController* g = Game();
-  CameraController* camera = g ? g->GetCamera() : nullptr;
-  if (engine::FollowCamera* follow = camera ? camera->GetCamera() : nullptr) follow->SetEnabled(false);
+// The car was spawned on the lift (startPosition) and rises with it.
+engine::Routine LevelOne::LiftStartRoutine() {
+  co_await engine::Seconds{1.5};
+  co_await OpenDoors();
+  co_await RaiseLift();
+  co_await engine::Seconds{1};
+  StartEngine();
+  co_await engine::Seconds{1};
+  EndLiftStart(startSound_.get());
+}
+
+engine::Tween LevelOne::OpenDoors() {
+  SetCameraFollow(false);
   engine::GameObject* left = doors.size() > 0 ? doors[0].get() : nullptr;
-  if (!left) {
-    RaiseLift();
-    return;
-  }
+  if (!left) return {};
   engine::Handle<LevelOne> self(this);
-  engine::tweens::Move(left, left->transform().position() - Vec3{static_cast<float>(doorMove), 0, 0}, openTime)
+  return engine::tweens::Move(left, left->transform().position() - Vec3{static_cast<float>(doorMove), 0, 0}, openTime)
       .SetEase(Ease::Linear)
       .OnUpdate([self] {
         if (LevelOne* l = self.get()) l->SlideRightDoor();
-      })
-      .OnComplete([self] {
-        if (LevelOne* l = self.get()) l->RaiseLift();
       });
 }
 
@@ -138,70 +108,39 @@ void LevelOne::SlideRightDoor() {
   right->transform().SetPosition(p);
 }
 
-void LevelOne::RaiseLift() {
+engine::Tween LevelOne::RaiseLift() {
   engine::GameObject* lift = startPosition.get();
-  if (!lift) {
-    OnLiftRaised();
-    return;
-  }
-  engine::Handle<LevelOne> self(this);
-  engine::tweens::Move(lift, lift->transform().position() + Vec3{0, liftHeight_, 0}, openTime)
-      .SetEase(Ease::Linear)
-      .OnComplete([self] {
-        if (LevelOne* l = self.get()) l->OnLiftRaised();
-      });
-}
-
-void LevelOne::OnLiftRaised() {
-  if (MgrTool* tool = App::GetTool()) tool->DelayCall(1, this, [this] { StartEngine(); });
+  if (!lift) return {};
+  return engine::tweens::Move(lift, lift->transform().position() + Vec3{0, liftHeight_, 0}, openTime)
+      .SetEase(Ease::Linear);
 }
 
 void LevelOne::StartEngine() {
-  GameController* g = Game();
-  Car* car = g ? g->GetCar() : nullptr;
+  Car* car = PlayerCar();
   startSound_ = car ? car->PlayStartSound() : nullptr;
-  MgrTool* tool = App::GetTool();
-  if (!tool) return;
-  tool->DelayCall(1, this, [this] {
-    GameController* game = Game();
-    if (game) game->ReattachVehicle();
-    FadeLinear(startSound_.get(), 0, 3);
-    SetGameStage(LevelStage::Exploration);
-    PlayClip("car_engine", true);
-    CameraController* camera = game ? game->GetCamera() : nullptr;
-    if (engine::FollowCamera* follow = camera ? camera->GetCamera() : nullptr) follow->SetEnabled(true);
-    if (BgmGroup* music = bgmGroup.get()) music->StartMusic();
-  });
 }
 
+// The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.
 void LevelOne::SetZoneEvents() {
   LevelController::SetZoneEvents();
-  ZoneController* chain = zone.get();
-  if (!chain) return;
-  engine::Handle<LevelOne> self(this);
-  auto call = [self](void (LevelOne::*op)()) {
-    return [self, op] {
-      if (LevelOne* l = self.get()) (l->*op)();
-    };
-  };
-  chain->AddZoneEvent(call(&LevelOne::StartFallenCone));
-  chain->AddZoneEvent(call(&LevelOne::StartBossAmbush));
-  chain->AddZoneEvent(call(&LevelOne::StartPterosaurs));
-  chain->AddZoneEvent(call(&LevelOne::StartTotemPole));
-  chain->AddZoneEvent(call(&LevelOne::SendBossAhead));
-  chain->AddZoneEvent(call(&LevelOne::StartBossAppearance));
-  chain->AddZoneEvent(call(&LevelOne::BeginPursuit));
-  chain->AddZoneEvent(call(&LevelOne::BeginBattle));
+  BindCheckpoints({
+      On("Zone", &LevelOne::StartFallenCone),
+      On("Ambush", &LevelOne::StartBossAmbush),
+      On("Flight", &LevelOne::StartPterosaurs),
+      On("Totem", &LevelOne::StartTotemPole),
+      On("BossAhead", &LevelOne::SendBossAhead),
+      On("BossAppears", &LevelOne::StartBossAppearance),
+      On("Pursuit", &LevelOne::BeginPursuit),
+      On("Battle", &LevelOne::BeginBattle),
+  });
 }
 
 void LevelOne::StartFallenCone() { StartRoutine(FallenConeRoutine()); }
 
 engine::Routine LevelOne::FallenConeRoutine() {
   KnockBack(2);
-  GameController* g = Game();
-  if (CameraController* camera = g ? g->GetCamera() : nullptr) camera->SetOffset(-2, 1);
-  PlayerController* player = g ? g->GetPlayer() : nullptr;
-  engine::Handle<Car> car(player ? player->GetCar() : nullptr);
+  if (CameraController* camera = Camera()) camera->SetOffset(-2, 1);
+  engine::Handle<Car> car(PlayerCar());
   co_await engine::Seconds{0.8};
   if (engine::Rigidbody2D* cone = fallenCone.get()) cone->SetSimulated(true);
   if (Car* c = car.get()) {
@@ -211,30 +150,22 @@ engine::Routine LevelOne::FallenConeRoutine() {
   }
   PlayClip("dt_08_02_escape02");
   co_await engine::Seconds{0.3};
-  g = Game();
-  if (PlayerController* p = g ? g->GetPlayer() : nullptr) p->Cheer();
+  if (PlayerController* p = Player()) p->Cheer();
   if (MgrTool* tool = App::GetTool()) tool->DelayCall(0.2f, this, [this] { PlayClip("dt_01_carfly"); });
-  Car* c = car.get();
-  if (!c || !g) {
-    SetGameStage(LevelStage::Exploration);
-    co_return;
-  }
-  engine::Handle<LevelOne> self(this);
-  engine::tweens::MoveY(&c->gameObject(), g->GetVehiclePosition().y + 12, 1.2f)
-      .SetEase(Ease::InOutCubic)
-      .SetClock(TweenClock::Fixed)
-      .OnComplete([self] {
-        if (LevelOne* l = self.get()) l->SetGameStage(LevelStage::Exploration);
-      });
+  GameController* g = Game();
+  if (Car* c = car.get(); c && g)
+    co_await engine::tweens::MoveY(&c->gameObject(), g->GetVehiclePosition().y + 12, 1.2f)
+        .SetEase(Ease::InOutCubic)
+        .SetClock(TweenClock::Fixed);
+  SetGameStage(LevelStage::Exploration);
 }
 
 void LevelOne::StartBossAmbush() { StartRoutine(BossAmbushRoutine()); }
 
 engine::Routine LevelOne::BossAmbushRoutine() {
   KnockBack(2);
-  GameController* g = Game();
-  CameraController* camera = g ? g->GetCamera() : nullptr;
-  if (camera) camera->SetTargetInfluence(0, 1, 1, 0, 2);
+  engine::Handle<CameraController> camera(Camera());
+  if (CameraController* c = camera.get()) c->SetTargetInfluence(c->TargetIndex("CamTarget0"), 1, 1, 0, 2);
   Bahariasaurus* b = bahariasaurus_.get();
   SmallTriceratops* p = smallTriceratops_.get();
   if (b) {
@@ -249,54 +180,52 @@ engine::Routine LevelOne::BossAmbushRoutine() {
   }
   co_await engine::Seconds{2};
   if ((p = smallTriceratops_.get())) GameHelper::PlayClipOn(&p->gameObject(), "vo_san_tremble");
+  if ((b = bahariasaurus_.get())) {
+    b->SetAnimation(b->walk, true);
+    co_await MoveBy(&b->gameObject(), {2.5f, -0.5f, 0}, 0.75f);
+  }
   if (!(b = bahariasaurus_.get())) {
     SetGameStage(LevelStage::Exploration);
     co_return;
   }
-  b->SetAnimation(b->walk, true);
+  b->SetAnimation(b->idle, true);
+  // The boss takes the hit where the shot lands, whenever that is.
   engine::Handle<LevelOne> self(this);
-  MoveBy(&b->gameObject(), {2.5f, -0.5f, 0}, 0.75f).OnComplete([self] {
-    LevelOne* l = self.get();
-    Bahariasaurus* boss = l ? l->bahariasaurus_.get() : nullptr;
-    if (!boss) return;
-    boss->SetAnimation(boss->idle, true);
-    GameController* game = l->Game();
-    PlayerController* player = game ? game->GetPlayer() : nullptr;
-    Vehicle* vehicle = player ? player->GetVehicle() : nullptr;
-    auto onShot = [self] {
-      LevelOne* l = self.get();
-      Bahariasaurus* boss = l ? l->bahariasaurus_.get() : nullptr;
-      if (!boss) return;
-      boss->PlayHitSound();
-      boss->SetAnimation(boss->hit, false);
-      if (SmallTriceratops* prey = l->smallTriceratops_.get()) {
-        prey->SetAnimation(prey->run, true);
-        engine::Handle<SmallTriceratops> hp(prey);
-        prey->ReturnToPursuit([hp] {
-          if (SmallTriceratops* pr = hp.get()) pr->SetAnimation(pr->idle, true);
-        });
-      }
-      GameController* game = l->Game();
-      if (CameraController* camera = game ? game->GetCamera() : nullptr) {
-        camera->SetTargetInfluence(0, 0, 0, 0, 0);
-        camera->SetOffset(0, 2);
-      }
-      MoveBy(&boss->gameObject(), {1.6f, 0, 0}, 1.6f).OnComplete([self] {
-        LevelOne* l = self.get();
-        if (!l) return;
-        if (SmallTriceratops* prey = l->smallTriceratops_.get()) GameHelper::PlayClipOn(&prey->gameObject(), "vo_san_shout01");
-        if (Bahariasaurus* boss = l->bahariasaurus_.get()) {
-          boss->SetAnimation(boss->run, true);
-          boss->MoveAlongPath(5, false, boss->sigh);
-        }
-        l->SetGameStage(LevelStage::Exploration);
-      });
-    };
-    if (vehicle)
-      vehicle->ShootAt(boss->transform().position() + Vec3{0, 2, 0}, onShot);
-    else
-      onShot();
-  });
+  auto onShot = [self] {
+    if (LevelOne* l = self.get()) l->StartRoutine(l->BossHitRoutine());
+  };
+  if (Vehicle* vehicle = PlayerVehicle())
+    vehicle->ShootAt(b->transform().position() + Vec3{0, 2, 0}, onShot);
+  else
+    onShot();
+}
+
+engine::Routine LevelOne::BossHitRoutine() {
+  Bahariasaurus* b = bahariasaurus_.get();
+  if (!b) {
+    SetGameStage(LevelStage::Exploration);
+    co_return;
+  }
+  b->PlayHitSound();
+  b->SetAnimation(b->hit, false);
+  if (SmallTriceratops* p = smallTriceratops_.get()) {
+    p->SetAnimation(p->run, true);
+    engine::Handle<SmallTriceratops> hp(p);
+    p->ReturnToPursuit([hp] {
+      if (SmallTriceratops* prey = hp.get()) prey->SetAnimation(prey->idle, true);
+    });
+  }
+  if (CameraController* camera = Camera()) {
+    camera->SetTargetInfluence(camera->TargetIndex("CamTarget0"), 0, 0, 0, 0);
+    camera->SetOffset(0, 2);
+  }
+  co_await MoveBy(&b->gameObject(), {1.6f, 0, 0}, 1.6f);
+  if (SmallTriceratops* p = smallTriceratops_.get()) GameHelper::PlayClipOn(&p->gameObject(), "vo_san_shout01");
+  if ((b = bahariasaurus_.get())) {
+    b->SetAnimation(b->run, true);
+    b->MoveAlongPath(5, false, b->sigh);
+  }
+  SetGameStage(LevelStage::Exploration);
 }
 
 void LevelOne::StartPterosaurs() {
@@ -339,14 +268,13 @@ void LevelOne::StartTotemPole() {
 }
 
 engine::Routine LevelOne::TotemPoleRoutine() {
-  GameController* g = Game();
-  CameraController* camera = g ? g->GetCamera() : nullptr;
+  CameraController* camera = Camera();
   engine::Handle<CameraController> hc(camera);
   Bahariasaurus* b = bahariasaurus_.get();
   if (b) {
     GameHelper::PlayClipOn(&b->gameObject(), "vo_ba_breath");
     b->SetAnimation(b->sigh, false);
-    if (camera) camera->AddTarget(&b->gameObject(), {0, 0}, 1, 1);
+    if (camera) bossCameraTarget_ = camera->AddTarget(&b->gameObject(), {0, 0}, 1, 1);
   }
   if (camera) camera->SetOffsetX(0);
   co_await engine::Seconds{1.5};
@@ -365,7 +293,7 @@ engine::Routine LevelOne::TotemPoleRoutine() {
   co_await engine::Seconds{0.7};
   if ((b = bahariasaurus_.get())) b->MoveAlongPath(4, false, "");
   if ((camera = hc.get())) {
-    camera->SetTargetInfluence(3, 0, 0, 0, 0);
+    camera->SetTargetInfluence(bossCameraTarget_, 0, 0, 0, 0);
     camera->SetOffset(0, 2);
   }
   co_await engine::Seconds{2};
@@ -399,8 +327,7 @@ void LevelOne::BeginPursuit() {
   if (Bahariasaurus* b = bahariasaurus_.get()) b->SetAnimation(b->run, true);
   if (SmallTriceratops* p = smallTriceratops_.get()) p->SetAnimation(p->run, true);
   SetGameStage(LevelStage::EnterPursuit);
-  GameController* g = Game();
-  if (CameraController* camera = g ? g->GetCamera() : nullptr) camera->SetOffset(0, 8);
+  if (CameraController* camera = Camera()) camera->SetOffset(0, 8);
 }
 
 void LevelOne::BeginBattle() {

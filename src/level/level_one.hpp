@@ -47,11 +47,10 @@ public:
   void BeginBattle();
   void StartTumbleweeds();
 
-  // The steps of the door-and-lift start.
-  void OpenDoors();
+  // The steps of the door-and-lift start; each returns its move, which the start awaits.
+  engine::Tween OpenDoors();
   void SlideRightDoor();
-  void RaiseLift();
-  void OnLiftRaised();
+  engine::Tween RaiseLift();
   void StartEngine();
 
   Bahariasaurus* GetBahariasaurus() const { return bahariasaurus_.get(); }
@@ -60,23 +59,19 @@ public:
 
 private:
   engine::Routine OpeningRoutine();
+  engine::Routine LiftStartRoutine();
   engine::Routine FallenConeRoutine();
   engine::Routine BossAmbushRoutine();
+  engine::Routine BossHitRoutine();
   engine::Routine PterosaurFlightRoutine(std::vector<engine::Vec2> points);
   engine::Routine TotemPoleRoutine();
-  GameController* Game() const;
-  void SetGameStage(LevelStage s) const;
-  void KnockBack(float dx) const;
-  void Frighten() const;
-  void PlayClip(const std::string& name, bool loop = false) const;
-  /// A move by delta of the object's position, linear, in physics steps.
-  static engine::Tween MoveBy(engine::GameObject* object, engine::Vec3 delta, float duration);
 
   float liftHeight_ = 4.86f;
   engine::Handle<Bahariasaurus> bahariasaurus_;
   engine::Handle<SmallTriceratops> smallTriceratops_;
   engine::Handle<BigTriceratops> bigTriceratops_;
   engine::Handle<engine::AudioSource> startSound_;
+  int bossCameraTarget_ = -1;  // what AddTarget returned at the totem pole
 };
 
 }  // namespace dino

@@ -6,6 +6,7 @@
 #include "core/mgr_tool.hpp"
 #include "engine/camera/camera_shake.hpp"
 #include "engine/camera/follow_camera.hpp"
+#include "engine/log/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/time/time.hpp"
 #include "core/level_hub.hpp"
@@ -45,7 +46,7 @@ void CameraController::SetFov(float fov) {
 }
 
 void CameraController::Influence(int index, float h, float v) {
-  if (engine::FollowCamera* follow = GetCamera(); follow && index < follow->targetCount())
+  if (engine::FollowCamera* follow = GetCamera(); follow && index >= 0 && index < follow->targetCount())
     follow->SetTargetInfluence(index, h, v);
 }
 
@@ -152,6 +153,18 @@ void CameraController::SetTargetInfluence(int index, float h, float v, float off
 int CameraController::AddTarget(engine::GameObject* target, engine::Vec2 offset, float h, float v) {
   engine::FollowCamera* follow = GetCamera();
   return follow && target ? follow->AddTarget(target, offset, h, v) : -1;
+}
+
+int CameraController::TargetIndex(const std::string& name) {
+  engine::FollowCamera* follow = GetCamera();
+  int index = follow ? follow->FindTarget(name) : -1;
+  if (index < 0) engine::Log::Warning("The level camera follows no target named '" + name + "'");
+  return index;
+}
+
+int CameraController::TargetIndex(const engine::GameObject* object) {
+  engine::FollowCamera* follow = GetCamera();
+  return follow ? follow->FindTarget(object) : -1;
 }
 
 void CameraController::FollowVehicleMotion(engine::Vec2 velocity, engine::Vec2 cameraOffset) {

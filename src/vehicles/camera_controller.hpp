@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
@@ -48,7 +50,12 @@ public:
   void SetOffset(float x, float y);
   void SetOffsetX(float x);
   void SetTargetInfluence(int index, float h, float v, float offsetX, float offsetY);
+  /// Returns the new target's index: what a level script keeps to address it later.
   int AddTarget(engine::GameObject* target, engine::Vec2 offset, float h, float v);
+  /// The index of the target that follows the object of that name (or that object); -1 when there is
+  /// none, logged for a name. How a script reaches the targets the scene's camera came with.
+  int TargetIndex(const std::string& name);
+  int TargetIndex(const engine::GameObject* object);
   /// The vehicle's motion each physics step: look-ahead offsets and the speed zoom.
   void FollowVehicleMotion(engine::Vec2 velocity, engine::Vec2 cameraOffset);
   void Shake(bool on);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/object/game_object.hpp"
@@ -221,26 +222,138 @@ TEST_F(TweenTest, ValueTweensThroughGetterAndSetter) {
   EXPECT_NEAR(v.y, 2, 1e-3f);
 }
 
+/// Notes, in order, what happened when: the tween's on-complete and the routine's line after its await.
+struct Mark {
+  std::string what;
+  std::uint64_t frame;
+  bool inFixed;
+  bool operator==(const Mark&) const = default;
+};
+
 class Awaiter : public Component {
 public:
-  bool done = false;
-  std::uint64_t frame = 0;
+  std::vector<Mark> marks;
+  bool completed = false;
+  void Note(std::string what) { marks.push_back({std::move(what), Time::frameCount, Time::inFixedStep}); }
   Routine WaitFor(Tween t) {
-    co_await t.WaitForCompletion();
-    done = true;
-    frame = Time::frameCount;
+    co_await t;
+    completed = t.IsComplete();
+    Note("resumed");
+  }
+  Routine Nested(Tween t) {
+    co_await WaitFor(t);
+    Note("outer");
+  }
+  Routine TwoInARow(GameObject* o) {
+    co_await tweens::MoveX(o, 1, 0.5f).SetEase(Ease::Linear);
+    Note("first");
+    co_await tweens::MoveX(o, 2, 0.5f).SetEase(Ease::Linear);
+    Note("second");
   }
 };
 
-TEST_F(TweenTest, ARoutineWaitsForATween) {
+TEST_F(TweenTest, AnAwaitedTweenResumesItsRoutineRightAfterItsOnComplete) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    TweenClock clock;
+    float delay;
+    std::uint64_t frame;  // of the completion
+  };
+  const Case cases[] = {
+      {"frame clock", 1, TweenClock::Frame, 0, 30},
+      {"after a delay", 1, TweenClock::Frame, 0.25f, 45},
+      {"late clock", 1, TweenClock::Late, 0, 30},
+      {"fixed clock, inside the physics step", 1, TweenClock::Fixed, 0, 30},
+      {"real clock while game time stands", 0, TweenClock::Real, 0, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tweens::KillAll();
+    eng().scenes().ResetActiveScene();
+    Time::Reset();
+    Time::timeScale = c.timeScale;
+    GameObject* o = Make();
+    auto* w = o->AddComponent<Awaiter>();
+    Tween t = tweens::MoveX(o, 1, 0.5f).SetClock(c.clock).SetDelay(c.delay).OnComplete([w] { w->Note("complete"); });
+    w->StartRoutine(w->WaitFor(t));
+    Frames(static_cast<int>(c.frame) - 1);
+    EXPECT_TRUE(w->marks.empty());
+    Frames(1);
+    const bool fixed = c.clock == TweenClock::Fixed;
+    EXPECT_EQ(w->marks, (std::vector<Mark>{{"complete", c.frame, fixed}, {"resumed", c.frame, fixed}}));
+    EXPECT_TRUE(w->completed);
+    EXPECT_FLOAT_EQ(o->transform().position().x, 1);
+  }
+  Time::timeScale = 1;
+
+  // Moves awaited one after another take as long as the same chain of on-complete callbacks.
   GameObject* o = Make();
   auto* w = o->AddComponent<Awaiter>();
-  w->StartRoutine(w->WaitFor(tweens::MoveX(o, 1, 0.5f)));
-  Frames(29);
-  EXPECT_FALSE(w->done);
-  Frames(2);
-  EXPECT_TRUE(w->done);
-  EXPECT_EQ(w->frame, 31u);  // finished in frame 30's tween tick, the routine resumes on the next frame
+  w->StartRoutine(w->TwoInARow(o));
+  Frames(60);
+  const std::uint64_t start = Time::frameCount - 60;
+  EXPECT_EQ(w->marks, (std::vector<Mark>{{"first", start + 30, false}, {"second", start + 60, false}}));
+  EXPECT_FLOAT_EQ(o->transform().position().x, 2);
+}
+
+TEST_F(TweenTest, AnAwaitedTweenThatEndsAnotherWayStillLetsTheRoutineGoOn) {
+  struct Case {
+    const char* name;
+    std::function<void(Tween&, GameObject* target)> end;  // at frame 10
+    std::uint64_t frame;                                   // the routine resumes
+    bool completed;
+  };
+  const Case cases[] = {
+      {"killed: at the next routine pass", [](Tween& t, GameObject*) { t.Kill(); }, 11, false},
+      {"completed early: at once", [](Tween& t, GameObject*) { t.Complete(); }, 10, true},
+      // Gone at the end of frame 11; the tween notices in frame 12's tick, after that frame's routines.
+      {"target destroyed: once the tween has noticed", [](Tween&, GameObject* target) { Destroy(target); }, 13,
+       false},
+      {"all tweens killed (as before a scene load)", [](Tween&, GameObject*) { tweens::KillAll(); }, 11, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tweens::KillAll();
+    eng().scenes().ResetActiveScene();
+    Time::Reset();
+    GameObject* owner = Make();
+    GameObject* target = Make();
+    auto* w = owner->AddComponent<Awaiter>();
+    Tween t = tweens::MoveX(target, 1, 0.5f);
+    w->StartRoutine(w->WaitFor(t));
+    Frames(10);
+    c.end(t, target);
+    Frames(5);
+    ASSERT_EQ(w->marks.size(), 1u);
+    EXPECT_EQ(w->marks[0].frame, c.frame);
+    EXPECT_EQ(w->completed, c.completed);
+  }
+
+  // An empty or finished tween does not wait; an await inside a nested routine resumes both in turn.
+  GameObject* o = Make();
+  auto* w = o->AddComponent<Awaiter>();
+  w->StartRoutine(w->WaitFor(Tween{}));
+  EXPECT_EQ(w->marks.size(), 1u);
+  w->marks.clear();
+  w->StartRoutine(w->Nested(tweens::MoveX(o, 1, 0.5f)));
+  Frames(30);
+  const std::uint64_t now = Time::frameCount;
+  EXPECT_EQ(w->marks, (std::vector<Mark>{{"resumed", now, false}, {"outer", now, false}}));
+}
+
+TEST_F(TweenTest, ARoutineWhoseOwnerIsGoneIsNotResumedByItsTween) {
+  GameObject* owner = Make();
+  GameObject* target = Make();
+  auto* w = owner->AddComponent<Awaiter>();
+  int completes = 0;
+  Tween t = tweens::MoveX(target, 1, 0.5f).OnComplete([&] { ++completes; });
+  w->StartRoutine(w->WaitFor(t));
+  Frames(5);
+  Destroy(owner);
+  Frames(40);
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(Routines::Count(), 0u);
 }
 
 TEST(CatmullRomPath, PassesThroughItsPointsAtEvenSpeed) {

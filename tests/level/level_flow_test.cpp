@@ -21,6 +21,20 @@ using namespace dino;
 
 namespace {
 
+/// A level script that binds the checkpoints it is given by name, and notes where each one ran.
+class NamedCheckpointsLevel : public LevelController {
+public:
+  std::vector<std::string> ran;
+  bool Bind(const std::vector<std::string>& names) {
+    std::vector<CheckpointBinding> bindings;
+    for (const std::string& n : names)
+      bindings.push_back({n, [this, n] {
+                            ran.push_back(n + "@" + std::to_string(static_cast<int>(zone->transform().position().x)));
+                          }});
+    return BindCheckpoints(std::move(bindings));
+  }
+};
+
 /// The test level scene, played headless.
 class LevelFlowTest : public testing_support::EngineTest {
 protected:
@@ -41,6 +55,16 @@ protected:
     Frames(1);
   }
   GameObject* Vehicle() const { return game->vehicleObject.get(); }
+  // Carried by hand from x = 0 to 100: kinematic parts follow the car's transform, simulated wheels
+  // would stay behind.
+  void DriveThrough() {
+    GameObject* car = Vehicle();
+    for (auto* rb : car->GetComponentsInChildren<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Kinematic);
+    for (float x = 0; x <= 100; x += 0.25f) {
+      car->transform().SetPosition({x, 1.5f, 0});
+      Frames(1);
+    }
+  }
   GameController* game = nullptr;
   LevelController* level = nullptr;
   std::vector<std::string> loads;
@@ -106,16 +130,50 @@ TEST_F(LevelFlowTest, TheKthCheckpointRunsTheKthCallbackOnlyForTheVehicle) {
   Frames(5);
   EXPECT_TRUE(ran.empty());
   // The car drives through; its body and wheel enter together, which is one checkpoint.
-  GameObject* car = Vehicle();
-  // Carried by hand: kinematic parts follow the car's transform, simulated wheels would stay behind.
-  for (auto* rb : car->GetComponentsInChildren<Rigidbody2D>()) rb->SetBodyType(RigidbodyType2D::Kinematic);
-  for (float x = 0; x <= 100; x += 0.25f) {
-    car->transform().SetPosition({x, 1.5f, 0});
-    Frames(1);
-  }
+  DriveThrough();
   EXPECT_EQ(ran, (std::vector<std::string>{"1@15", "2@40", "3@80"}));
   EXPECT_EQ(zone->index, 3);
   EXPECT_FALSE(zone->gameObject().activeSelf());
+}
+
+TEST_F(LevelFlowTest, CheckpointsRunTheOperationOfTheirNameAndAMismatchIsAnErrorNamingTheScene) {
+  // The test level's chain: the trigger "Zone" at x 15, then "Checkpoint2" at 40 and "Checkpoint3" at
+  // 80; "Parking" only parks it.
+  const std::string scene = "Level scene 'test_level': ";
+  struct Case {
+    const char* name;
+    std::vector<std::string> bound;
+    std::string error;  // empty: none
+    std::vector<std::string> ran;
+  };
+  const std::vector<std::string> all{"Zone@15", "Checkpoint2@40", "Checkpoint3@80"};
+  const Case cases[] = {
+      {"each bound, in another order", {"Checkpoint3", "Zone", "Checkpoint2"}, "", all},
+      {"a checkpoint left without", {"Zone", "Checkpoint3"}, "checkpoint 'Checkpoint2' of Zone has no operation",
+       {"Zone@15", "Checkpoint3@80"}},
+      {"a name that is no checkpoint", {"Zone", "Checkpoint2", "Checkpoint3", "Checkpiont3"},
+       "an operation is bound to 'Checkpiont3', which is no checkpoint of Zone", all},
+      {"the parking point is no checkpoint", {"Zone", "Checkpoint2", "Checkpoint3", "Parking"},
+       "an operation is bound to 'Parking', which is no checkpoint of Zone", all},
+      {"a checkpoint bound twice runs neither", {"Zone", "Checkpoint2", "Checkpoint3", "Checkpoint2"},
+       "checkpoint name 'Checkpoint2' of Zone is bound twice", {"Zone@15", "Checkpoint3@80"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Frames(10);
+    ASSERT_NE(Vehicle(), nullptr);
+    auto* script = GameObject::Create("script")->AddComponent<NamedCheckpointsLevel>();
+    script->zone = level->zone;
+    log_->Clear();
+    EXPECT_EQ(script->Bind(c.bound), c.error.empty());
+    if (c.error.empty())
+      EXPECT_FALSE(log_->Contains(scene));
+    else
+      EXPECT_TRUE(log_->Contains(scene + c.error));
+    DriveThrough();
+    EXPECT_EQ(script->ran, c.ran);
+  }
 }
 
 TEST_F(LevelFlowTest, TheFirstExplorationShowsTheHintOnceAndEndBattleTheFinish) {

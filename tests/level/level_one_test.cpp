@@ -5,12 +5,14 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/log/log.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_one.hpp"
+#include "level/zone_controller.hpp"
 #include "support/menu_fixture.hpp"
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
@@ -113,6 +115,18 @@ TEST_F(LevelOneTest, OpeningWalksTheBossInWhileATapRaisesTheCarIntoExploration) 
   EXPECT_TRUE(InControl());
   at(9.2);
   EXPECT_NEAR(boss->transform().rotation(), 0, 0.05f);
+}
+
+TEST_F(LevelOneTest, EveryCheckpointOfTheRouteHasItsOperationByName) {
+  OpenLevel();
+  Log::SetEnabled(true);  // the release model turned it off at start-up; the binding comes after
+  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
+  ZoneController* zone = level->zone.get();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->CheckpointNames().size(), 8u);
+  ASSERT_EQ(zone->callbacks.size(), 8u);
+  for (const auto& callback : zone->callbacks) EXPECT_TRUE(callback);
+  EXPECT_FALSE(log_->Contains("Level scene 'level1'"));
 }
 
 TEST_F(LevelOneTest, PterosaursFlyOneAfterAnotherAndLeaveWhenTheirPathEnds) {

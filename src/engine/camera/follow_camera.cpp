@@ -58,6 +58,18 @@ void FollowCamera::RemoveTarget(GameObject* target) {
   std::erase_if(targets, [target](const CameraTarget& t) { return t.target.get() == target; });
 }
 
+int FollowCamera::FindTarget(const GameObject* object) const {
+  for (std::size_t i = 0; object && i < targets.size(); ++i)
+    if (targets[i].target.get() == object) return static_cast<int>(i);
+  return -1;
+}
+
+int FollowCamera::FindTarget(std::string_view name) const {
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (const GameObject* o = targets[i].target.get(); o && o->name() == name) return static_cast<int>(i);
+  return -1;
+}
+
 Vec2 FollowCamera::Aim() const {
   Vec2 here = transform().position().xy();
   Vec2 sum{}, weight{};

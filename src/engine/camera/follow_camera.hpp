@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/content/fields.hpp"
@@ -67,6 +68,9 @@ public:
   void SetTargetInfluence(int index, float h, float v);
   void SetTargetOffset(int index, Vec2 offset);
   void RemoveTarget(GameObject* target);
+  /// The index of the first target that follows object, or an object of that name; -1 when none does.
+  int FindTarget(const GameObject* object) const;
+  int FindTarget(std::string_view name) const;
   int targetCount() const { return static_cast<int>(targets.size()); }
 
   void SetSmoothness(float both) { smoothnessX = smoothnessY = both; }

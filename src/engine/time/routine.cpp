@@ -128,6 +128,11 @@ bool Routine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<pr
   return true;
 }
 
+void Routine::promise_type::OperationAwaiter::await_suspend(std::coroutine_handle<>) {
+  promise->wait.kind = WaitKind::Async;
+  promise->wait.operation = std::move(operation);
+}
+
 using PA = Routine::promise_type::WaitAwaiter;
 
 PA Routine::promise_type::await_transform(Seconds s) {
@@ -217,6 +222,26 @@ void Routines::StopAll(ObjectId owner) {
 }
 
 bool Routines::IsRunning(std::uint64_t id) { return RoutineHandle(id).IsRunning(); }
+
+void Routines::Wake(const AsyncOperation* operation) {
+  if (!operation) return;
+  auto& s = Sched();
+  ++s.ticking;
+  std::size_t count = s.entries.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = *s.entries[i];
+    if (e.finished || e.stopped || e.running) continue;
+    const Routine::Wait& w = Innermost(e.root).promise().wait;
+    if (w.kind != Routine::WaitKind::Async || w.operation.get() != operation) continue;
+    if (Object::Resolve(e.owner) == nullptr) {
+      e.finished = true;
+      continue;
+    }
+    Advance(e, Phase::Update, true);
+  }
+  --s.ticking;
+  Compact();
+}
 
 void Routines::Tick(Phase phase) {
   auto& s = Sched();

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -40,9 +41,17 @@ private:
   std::uint64_t id_ = 0;
 };
 
+/// Something a routine can wait for by itself (`co_await tween`): it hands out the operation that
+/// finishes with it.
+template <class T>
+concept AwaitableInRoutine = requires(const T& t) {
+  { t.WaitForCompletion() } -> std::convertible_to<std::shared_ptr<AsyncOperation>>;
+};
+
 /// A C++20 coroutine that waits and resumes over frames. Member functions return Routine and are run
 /// with Component::StartRoutine; inside, `co_await` any wait, another Routine (run inline, to its end),
-/// a RoutineHandle (until that routine ends) or an AsyncOperation.
+/// a RoutineHandle (until that routine ends), an AsyncOperation, or anything AwaitableInRoutine (a
+/// tween; see Tween::WaitForCompletion for when it resumes).
 class Routine {
 public:
   enum class WaitKind { None, Frame, GameTime, RealTime, Fixed, EndFrame, Condition, Handle, Async };
@@ -73,6 +82,14 @@ public:
       void await_suspend(std::coroutine_handle<>) { promise->wait = std::move(wait); }
       void await_resume() const noexcept {}
     };
+    /// Does not wait at all when the operation has already finished.
+    struct OperationAwaiter {
+      promise_type* promise;
+      std::shared_ptr<AsyncOperation> operation;
+      bool await_ready() const noexcept { return !operation || operation->isDone(); }
+      void await_suspend(std::coroutine_handle<>);
+      void await_resume() const noexcept {}
+    };
     struct ChildAwaiter {
       std::coroutine_handle<promise_type> child;
       bool await_ready() const noexcept { return !child || child.done(); }
@@ -90,6 +107,9 @@ public:
     template <class Op, class = std::enable_if_t<std::is_base_of_v<AsyncOperation, Op>>>
     WaitAwaiter await_transform(std::shared_ptr<Op> op) {
       return await_transform(std::static_pointer_cast<AsyncOperation>(std::move(op)));
+    }
+    template <AwaitableInRoutine T> OperationAwaiter await_transform(const T& awaitable) {
+      return {this, awaitable.WaitForCompletion()};
     }
     ChildAwaiter await_transform(Routine&& routine) { return ChildAwaiter{routine.Release()}; }
   };
@@ -129,6 +149,10 @@ public:
   static void Stop(std::uint64_t id);
   static void StopAll(ObjectId owner);
   static bool IsRunning(std::uint64_t id);
+  /// Resumes at once every routine that waits for operation, wherever in the frame this is called
+  /// (routines whose owner is gone end instead). For operations that know the exact moment they
+  /// finish; the others are looked at in each frame's routine pass.
+  static void Wake(const AsyncOperation* operation);
   static void Tick(Phase phase);
   /// Ends every routine (engine shutdown, tests).
   static void Clear();

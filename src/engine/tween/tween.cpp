@@ -22,6 +22,7 @@ struct State {
   std::function<void(float)> apply;
   std::function<void()> onUpdate;
   std::function<void()> onComplete;
+  std::vector<std::weak_ptr<AsyncOperation>> waiters;  // routines' waits on this tween
 
   double elapsed = 0;  // of its clock, delay included
   bool started = false;
@@ -93,7 +94,12 @@ void Finish(State& s) {
   s.complete = true;
   // A copy: the callback may kill or restart this very tween.
   if (auto done = s.onComplete) done();
-  if (s.autoKill && s.complete) Die(s);
+  if (!s.complete) return;  // restarted by its own on-complete
+  std::vector<std::weak_ptr<AsyncOperation>> waiters = std::move(s.waiters);
+  if (s.autoKill) Die(s);
+  // Right after on-complete, so what a routine does after its await runs where a callback would.
+  for (auto& w : waiters)
+    if (auto op = w.lock()) Routines::Wake(op.get());
 }
 
 void GoTo(State& s, double position) {
@@ -187,7 +193,11 @@ bool Tween::IsComplete() const { return s_ && s_->complete; }
 float Tween::Duration() const { return s_ ? s_->duration : 0.0f; }
 float Tween::Elapsed() const { return s_ ? static_cast<float>(s_->elapsed) : 0.0f; }
 
-std::shared_ptr<AsyncOperation> Tween::WaitForCompletion() const { return std::make_shared<TweenWait>(s_); }
+std::shared_ptr<AsyncOperation> Tween::WaitForCompletion() const {
+  auto wait = std::make_shared<TweenWait>(s_);
+  if (s_ && !s_->killed && !s_->complete) s_->waiters.push_back(wait);
+  return wait;
+}
 
 namespace tweens {
 

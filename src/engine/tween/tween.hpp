@@ -66,7 +66,11 @@ public:
   explicit operator bool() const { return IsActive(); }
   bool operator==(const Tween& other) const { return s_ == other.s_; }
 
-  /// For a routine: `co_await tween.WaitForCompletion()` resumes once it has finished or been killed.
+  /// What a routine waits on with `co_await tween`. It resumes the moment the tween completes, right
+  /// after its on-complete and at its clock's point of the frame, so the lines after the await run
+  /// exactly where an on-complete callback would. A tween killed without completing, or whose target
+  /// died, resumes it at the next routine pass instead, with IsComplete() false (a routine whose owner
+  /// is gone by then just ends). An empty or already ended tween does not wait.
   std::shared_ptr<AsyncOperation> WaitForCompletion() const;
 
 private:

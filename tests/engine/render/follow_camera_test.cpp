@@ -108,6 +108,11 @@ TEST_F(FollowCameraTest, TargetsByIndexSurviveTheirObjectAndBadIndexesAreLogged)
   follow->SetSmoothness(0);
   follow->SetTargetInfluence(5, 1, 1);
   EXPECT_TRUE(log_->Contains("no camera target 5"));
+  // Found again by object or by name, as a script that did not add them itself does.
+  EXPECT_EQ(follow->FindTarget(b), 1);
+  EXPECT_EQ(follow->FindTarget("a"), 0);
+  EXPECT_EQ(follow->FindTarget("c"), -1);
+  EXPECT_EQ(follow->FindTarget(&cam->gameObject()), -1);
   Destroy(b);
   Frames(2);
   EXPECT_FLOAT_EQ(Where().x, 4);  // the dead target pulls no more
