@@ -79,14 +79,6 @@ protected:
     bullet->AddComponent<engine::CircleCollider2D>()->SetTrigger(true);
     engine::Destroy(bullet, 0.2f);
   }
-  /// Steps until the predicate holds, at most maxFrames; true when it did.
-  template <class Pred> bool StepUntil(Pred pred, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      Frames(1);
-    }
-    return pred();
-  }
 
   dino::GameController* game = nullptr;
   dino::LevelController* level = nullptr;
