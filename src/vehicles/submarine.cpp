@@ -39,7 +39,6 @@ void Arm::Start() {
 }
 
 void Submarine::Start() {
-  Vehicle::Start();
   swayAnimation = GetComponentInChildren<engine::ClipAnimator>();
   if (Arm* a = arm.get()) {
     armIdle = a->arm_idle;
