@@ -136,7 +136,11 @@ engine::Routine Submarine::ResumeSwayLater() {
   ResumeSway();
 }
 
-void Submarine::ScheduleResumeSway() { swayCalls_.push_back(StartRoutine(ResumeSwayLater())); }
+void Submarine::ScheduleResumeSway() {
+  // Battle schedules one every frame: keep only the calls still waiting.
+  std::erase_if(swayCalls_, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
+  swayCalls_.push_back(StartRoutine(ResumeSwayLater()));
+}
 
 void Submarine::CancelResumeSway() {
   for (auto& h : swayCalls_)
@@ -341,7 +345,8 @@ void Submarine::OnAttacked(bool hit) {
 void Submarine::EnterPursuit() {
   ScheduleResumeSway();
   SetDriverAnimation(drive, true);
-  if (auto* b = body.get()) b->SetFreezeRotation(true);
+  // Rotation only: the input switch-off froze it whole, and creatures must be able to push it.
+  if (auto* b = body.get()) b->SetConstraints(engine::kFreezeRotation);
   GameController* game = gameController.get();
   float seconds = game ? game->transitionTime : 0;
   float speed = game ? game->pursuitSpeed : 0;
