@@ -68,15 +68,11 @@ public:
   /// the bodies of children keep their places in the world.
   void SetPositionFromBody(Vec2 world);
   void SetRotationFromBody(float worldDegrees);
-  /// A new parent: the world pose may have changed though no local value did.
-  void Reparented() {
-    Moved();
-    ++reparents_;
-  }
   /// How many re-parentings there have been, anywhere: a change means depths may have changed.
   static std::uint64_t reparentCount() { return reparents_; }
 
 private:
+  friend class GameObject;
   struct Affine {
     float m00 = 1, m01 = 0, m10 = 0, m11 = 1;  // column-major 2x2
     float tx = 0, ty = 0, tz = 0, sz = 1;
@@ -87,6 +83,11 @@ private:
   Affine WorldMatrix() const;
 
   void Moved() { movedStamp_ = poseStamp_ = ++clock_; }
+  /// A new parent: the world pose may have changed though no local value did.
+  void Reparented() {
+    Moved();
+    ++reparents_;
+  }
 
   inline static std::uint64_t clock_ = 0, reparents_ = 0;
   GameObject* owner_;

@@ -89,13 +89,14 @@ TEST_P(DestroyedWhileTouching, TheOtherSideGetsOneExit) {
   shape->AddComponent<ContactLog>();
   Steps(3);
   std::string kind = c.trigger ? "Trigger" : "Collision";
-  ASSERT_GE(Count(TakeLines(), fmt::format("A>{}Stay>{}", kind, shape->name())), 1);
+  const std::string shapeName = shape->name();
+  ASSERT_GE(Count(TakeLines(), fmt::format("A>{}Stay>{}", kind, shapeName)), 1);
 
   if (gone == Gone::Collider) Destroy(box);
   else Destroy(b);
   Frames(1);
   auto lines = TakeLines();
-  EXPECT_EQ(Count(lines, fmt::format("A>{}Exit>{}", kind, shape->name())), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, fmt::format("A>{}Exit>{}", kind, shapeName)), 1) << testing::PrintToString(lines);
   Steps(3);
   lines = TakeLines();
   EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
