@@ -44,17 +44,6 @@ void Vehicle::Awake() {
   }
 }
 
-void Vehicle::Start() {
-  // The spawn places the vehicle under the start position only after its bodies were made at the
-  // origin, and a body whose own local position did not change keeps its place in the world: put
-  // every body of the vehicle where its transform now is, before the first physics step.
-  for (engine::Rigidbody2D* rb : gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-    engine::Vec3 p = rb->transform().position();
-    rb->SetPosition({p.x, p.y});
-    rb->SetRotation(rb->transform().rotation());
-  }
-}
-
 engine::Rigidbody2D* Vehicle::GetBody() const { return body.get(); }
 Driver* Vehicle::GetDriver() const { return driver.get(); }
 
