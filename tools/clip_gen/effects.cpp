@@ -113,7 +113,7 @@ void Crack(Clip& c, Buffer& out, double cut, double ring, double decay) {
     double t = static_cast<double>(i) / c.rate;
     double crackle = 0;
     if (t >= next && t < decay * 3) {  // a small break every few milliseconds while it gives way
-      crackle = c.Noise() * 3;
+      crackle = c.Noise() * 0.8;
       next = t + c.Uniform(0.004, 0.03);
     }
     double x = lp.Low(c.Noise(), cut, c.rate) * Strike(t, 0.0005, decay) + crackle * Strike(t, 0, decay * 2);
