@@ -64,6 +64,8 @@ bool VehicleTemplateExists(const std::string& id) {
 
 }  // namespace
 
+void SavedKeys::Together(const std::function<void()>& writes) { Store().Batch(writes); }
+
 std::optional<int> SavedKeys::ParseDriverId(std::string_view id) {
   constexpr std::string_view kPrefix = "driver";
   if (id.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
