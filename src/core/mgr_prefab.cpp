@@ -65,34 +65,46 @@ void MgrPrefab::Create(const std::string& name, engine::Vec3 position, OnCreated
 
 void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
                        AssetLoadType source) {
+  Create(parent, name, position, std::move(onCreated), nullptr, source);
+}
+
+void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
+                       std::function<void()> onFailed, AssetLoadType source) {
+  auto fail = [onFailed] {
+    if (onFailed) onFailed();
+  };
   Source from = Resolve(source);
-  if (from == Source::None) return;
+  if (from == Source::None) return fail();
   if (from == Source::Bundle) {
     MgrBundle* bundles = App::GetBundle();
-    if (!bundles) return;
+    if (!bundles) return fail();
     engine::Handle<engine::GameObject> parentHandle(parent);
     bool hadParent = parent != nullptr;
     engine::Handle<MgrPrefab> self(this);
     StartRoutine(bundles->LoadAsset<engine::Template>(
         BundleName(name), "Prefabs/" + name,
-        [self, parentHandle, hadParent, position, onCreated, name](std::shared_ptr<engine::Template> tpl) {
-          if (!tpl) return;
+        [self, parentHandle, hadParent, position, onCreated, fail, name](std::shared_ptr<engine::Template> tpl) {
+          if (!tpl) return fail();  // the bundle manager logged why
           if (hadParent && !parentHandle) {
             engine::Log::Warning("'" + name + "' arrived after its parent was destroyed; not created");
             return;
           }
           engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
-          if (obj && self) self->Place(obj, parentHandle.get(), position, onCreated);
+          if (!obj) return fail();  // the reader logged why
+          if (self) self->Place(obj, parentHandle.get(), position, onCreated);
         },
         true));
     return;
   }
   MgrResource* resources = App::GetResource();
   auto tpl = resources ? resources->Load(name, ResourceRoot::PrefabRoot) : nullptr;
-  if (!tpl) return;
+  if (!tpl) {
+    engine::Log::Warning("No template 'Prefabs/" + name + "'; nothing is created");
+    return fail();
+  }
   engine::Handle<engine::GameObject> parentHandle(parent);
   engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
-  if (!obj) return;
+  if (!obj) return fail();
   Place(obj, parentHandle.get(), position, onCreated);
 }
 

@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
+#include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
@@ -11,6 +12,7 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/store/settings_store.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/finish_ui.hpp"
@@ -20,6 +22,7 @@
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/car.hpp"
 #include "vehicles/player_controller.hpp"
+#include "vehicles/submarine.hpp"
 
 namespace dino {
 
@@ -39,9 +42,38 @@ void LevelController::SpawnVehicle(const std::string& templateName) {
   MgrPrefab* prefab = App::GetPrefab();
   if (!prefab) return;
   engine::Handle<LevelController> self(this);
-  prefab->Create(startPosition.get(), templateName, engine::Vec3{}, [self](engine::GameObject* vehicle) {
-    if (LevelController* level = self.get()) level->OnVehicleSpawned(vehicle);
-  });
+  prefab->Create(
+      startPosition.get(), templateName, engine::Vec3{},
+      [self, templateName](engine::GameObject* vehicle) {
+        if (LevelController* level = self.get()) level->OnVehicleCreated(vehicle, templateName);
+      },
+      [self, templateName] {
+        if (LevelController* level = self.get()) level->VehicleFailed(templateName, "cannot be loaded");
+      });
+}
+
+void LevelController::OnVehicleCreated(engine::GameObject* vehicle, const std::string& templateName) {
+  // A stored name of another kind (a driver, a submarine on land) would leave the child without a car.
+  Vehicle* made = vehicle->GetComponent<Vehicle>();
+  bool ofItsKind = land ? dynamic_cast<Car*>(made) != nullptr : dynamic_cast<Submarine*>(made) != nullptr;
+  if (!ofItsKind) {
+    engine::Destroy(vehicle);
+    VehicleFailed(templateName, land ? "is not a car" : "is not a submarine");
+    return;
+  }
+  OnVehicleSpawned(vehicle);
+}
+
+void LevelController::VehicleFailed(const std::string& templateName, const std::string& why) {
+  const std::string fallback = land ? SavedKeys::kDefaultCar : SavedKeys::kDefaultBoat;
+  if (templateName != fallback) {
+    engine::Log::Warning("Vehicle '" + templateName + "' " + why + "; spawning '" + fallback + "' instead");
+    SpawnVehicle(fallback);
+    return;
+  }
+  if (MgrLevel* levels = App::GetLevelManager())
+    levels->GoBackAfterFailure(engine::SceneManager::Get().active().name(),
+                               "The level cannot start: its vehicle '" + templateName + "' " + why);
 }
 
 void LevelController::OnVehicleSpawned(engine::GameObject* vehicle) {

@@ -70,6 +70,9 @@ public:
 
   /// Third of the stage's receivers; passes it to boss, prey and supporter, then runs the hooks.
   virtual void SetStage(LevelStage newStage);
+  /// Spawns the vehicle at the start. A template that cannot be loaded, or is not of the level's kind
+  /// (a car on land, a submarine at sea), gives way to the default one; without even that the game
+  /// goes back to the level map.
   void SpawnVehicle(const std::string& templateName);
   void OnVehicleSpawned(engine::GameObject* vehicle);
   void EnterOnStage();
@@ -79,6 +82,9 @@ public:
   engine::Routine StartFinish();
 
 protected:
+  void OnVehicleCreated(engine::GameObject* vehicle, const std::string& templateName);
+  void VehicleFailed(const std::string& templateName, const std::string& why);
+
   // What every level script's cut-scenes do; each quietly does nothing when its part is missing.
   GameController* Game() const;
   PlayerController* Player() const;
