@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/app.hpp"
+#include "engine/anim/skeleton_animation.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
+#include "environment/ambient_animation.hpp"
 #include "environment/cone.hpp"
+#include "environment/jump_fish.hpp"
+#include "environment/remove_out_of_view.hpp"
 #include "environment/tumbleweed_swap.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -87,6 +91,51 @@ TEST_F(PropsTest, TumbleweedsRollFromAlternatingPlacesAtRandomIntervals) {
   swap->SetRolling(true);
   Frames(60 * 60);
   EXPECT_TRUE(log_->Contains("has no tumbleweed or start place 1"));
+}
+
+TEST_F(PropsTest, AJumpFishLeapsAtTheCarOnlyBeforeItsBoundaryAndEndsAtItsLimit) {
+  for (float x : {0.0f, 12.0f}) {
+    SCOPED_TRACE(x);
+    GameObject* fish = GameObject::Create("fish");
+    fish->transform().SetPosition({x, 0, 0});
+    fish->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    fish->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    auto* rig = fish->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(rig->Load("fish"));
+    auto* jf = fish->AddComponent<JumpFish>();
+    jf->jump = "leap";
+    jf->swim = "swim";
+    jf->boundary = 10;
+    jf->maxBoundary = 20;
+    GameObject* car = Body("car", {x + 0.1f, 0, 0}, true);
+    car->SetTag("Player");
+    Frames(3);
+    EXPECT_EQ(rig->CurrentAnimationName() == "leap", x < 10);
+    Destroy(car);
+    Frames(5 * 60);  // 5 units a second: both are past the limit by now
+    EXPECT_FALSE(Handle<GameObject>(fish)) << "it ends itself at maxBoundary";
+  }
+}
+
+TEST_F(PropsTest, ASpawnedDecorationNeverSeenGoesAfterItsUnseenLife) {
+  GameObject* thing = GameObject::Create("thing");
+  thing->AddComponent<RemoveOutOfView>()->unseenLife = 2;
+  Handle<GameObject> held(thing);
+  Frames(110);
+  EXPECT_TRUE(held);
+  Frames(15);
+  EXPECT_FALSE(held);
+}
+
+TEST_F(PropsTest, RandomLoopIsSilentUntilGivenItsClips) {
+  GameObject* bird = GameObject::Create("bird");
+  auto* loop = bird->AddComponent<RandomLoop>();
+  loop->randomStr = {"dt_grass_in"};
+  Frames(60);
+  EXPECT_FALSE(log_->Contains("dt_grass_in"));
+  loop->SetClips({"no_such_clip"});
+  Frames(2);
+  EXPECT_TRUE(log_->Contains("no_such_clip")) << "the audio manager's warning for the clip it tried";
 }
 
 }  // namespace
