@@ -137,6 +137,9 @@ TEST_F(LevelTwoTest, TheChomperHidesTheCarMidRideAndLetsItOutWithFallingLeaves) 
   ParticleSystem* leaves = level->fallenLeaves.get();
   ASSERT_TRUE(plant && leaves);
   const int ride = plant->time;
+  // At the plant's mouth, as the route brings it there.
+  game->GetCar()->transform().SetPosition(plant->transform().position() + Vec3{-6, 1.2f, 0});
+  RunFor(0.5);
   level->StartChomper();
   double start = Time::time;
   struct Check {
