@@ -192,4 +192,25 @@ TEST_F(LevelTwoTest, TheFirstSpitSlimesTheCarAndTheSupporterTakesTheSecond) {
   EXPECT_NEAR(back - start, 1.5 + 3 + 1 + 3 + 1, 0.1);
 }
 
+TEST_F(LevelTwoTest, TallGrassSlowsTheCarOnEveryPassAndGivesTheSpeedBackEitherWay) {
+  ASSERT_GE(PlayToExploration(), 0);
+  GameObject* grass = Find("SlowGrass");
+  ASSERT_NE(grass, nullptr);
+  Car* car = game->GetCar();
+  const float right = car->rightMaxSpeed, left = car->leftMaxSpeed;
+  const Vec3 at = grass->transform().position();
+  // In from the left and back out to the left, then in from the right and out to the right.
+  for (float side : {-8.0f, 8.0f}) {
+    SCOPED_TRACE(side);
+    car->transform().SetPosition(at + Vec3{0, 1.2f, 0});
+    Frames(3);
+    EXPECT_FLOAT_EQ(car->rightMaxSpeed, right - 2.5f);
+    EXPECT_FLOAT_EQ(car->leftMaxSpeed, left - 2.5f);
+    car->transform().SetPosition(at + Vec3{side, 1.2f, 0});
+    Frames(3);
+    EXPECT_FLOAT_EQ(car->rightMaxSpeed, right);
+    EXPECT_FLOAT_EQ(car->leftMaxSpeed, left);
+  }
+}
+
 }  // namespace
