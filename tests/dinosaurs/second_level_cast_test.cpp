@@ -151,4 +151,25 @@ TEST_F(SecondLevelCastTest, TheBigOneShieldsTheCarInTheTimeGivenTheSmallOneUncur
   EXPECT_EQ(prey->skeleton->CurrentAnimationName(), prey->idle);
 }
 
+TEST_F(SecondLevelCastTest, ABallAtADinosaurFliesLongerAndItsSplashSettlesForOneSecond) {
+  Open();
+  Frames(1);
+  for (bool atDinosaur : {false, true}) {
+    SCOPED_TRACE(atDinosaur);
+    GameObject* ball = Instantiate(boss->venom, {0, 5, 0});
+    ASSERT_NE(ball, nullptr);
+    bool landed = false;
+    ball->GetComponent<Venom>()->Launch({-6, 0, 0}, [&] { landed = true; }, atDinosaur);
+    Frames(61);
+    EXPECT_EQ(landed, !atDinosaur) << "1 s at the car, 1.2 s at a dinosaur";
+    Frames(12);
+    EXPECT_TRUE(landed);
+    ASSERT_EQ(Roots("GreenMucus"), 1);
+    Frames(61);
+    EXPECT_EQ(Roots("GreenMucus"), atDinosaur ? 0 : 1) << "settled on the ground 1 s, burst on the car 2 s";
+    Frames(61);
+    EXPECT_EQ(Roots("GreenMucus"), 0);
+  }
+}
+
 }  // namespace

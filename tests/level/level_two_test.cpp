@@ -156,6 +156,8 @@ TEST_F(LevelTwoTest, TheChomperHidesTheCarMidRideAndLetsItOutWithFallingLeaves) 
   ASSERT_GE(back, 0);
   EXPECT_NEAR(back - start, ride, 0.1);
   EXPECT_TRUE(leaves->isEmitting());
+  RunFor(0.1);
+  EXPECT_NEAR(leaves->transform().position().x, game->GetVehiclePosition().x, 0.01f) << "the leaves follow the car";
   const Vec3 end = plant->paths.back()->transform().position();
   EXPECT_NEAR(game->GetVehiclePosition().x, end.x, 0.5f);
 

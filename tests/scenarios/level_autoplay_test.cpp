@@ -38,6 +38,8 @@ struct Level {
   int number;  // level N puts its boss and its prey in the book: Dinosaur<2N-1> and Dinosaur<2N>
 };
 
+void PrintTo(const Level& l, std::ostream* os) { *os << l.scene; }
+
 class LevelAutoplay : public testing::TestWithParam<std::tuple<Level, int>> {};
 
 TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
