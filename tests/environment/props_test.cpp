@@ -109,13 +109,14 @@ TEST_F(PropsTest, AJumpFishLeapsAtTheCarOnlyBeforeItsBoundaryAndEndsAtItsLimit) 
     jf->swim = "swim";
     jf->boundary = 10;
     jf->maxBoundary = 20;
+    Handle<GameObject> held(fish);
     GameObject* car = Body("car", {x + 0.1f, 0, 0}, true);
     car->SetTag("Player");
     Frames(3);
     EXPECT_EQ(rig->CurrentAnimationName() == "leap", x < 10);
     Destroy(car);
     Frames(5 * 60);  // 5 units a second: both are past the limit by now
-    EXPECT_FALSE(Handle<GameObject>(fish)) << "it ends itself at maxBoundary";
+    EXPECT_FALSE(held) << "it ends itself at maxBoundary";
   }
 }
 
