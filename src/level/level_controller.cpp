@@ -14,6 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
@@ -193,6 +194,57 @@ void LevelController::EndLiftStart(engine::AudioSource* startSound) {
   PlayClip("car_engine", true);
   SetCameraFollow(true);
   if (BgmGroup* music = bgmGroup.get()) music->StartMusic();
+}
+
+void LevelController::StartDoorAndLift(std::function<void()> handedOver) {
+  MgrAudio* audio = App::GetAudio();
+  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr)
+    FadeVolume(intro, 1, 3).SetEase(engine::Ease::Linear);
+  StartRoutine(LiftStartRoutine(std::move(handedOver)));
+}
+
+engine::Routine LevelController::LiftStartRoutine(std::function<void()> handedOver) {
+  co_await engine::Seconds{1.5};
+  co_await OpenDoors();
+  co_await RaiseLift();
+  co_await engine::Seconds{1};
+  StartEngine();
+  co_await engine::Seconds{1};
+  EndLiftStart(startSound_.get());
+  if (handedOver) handedOver();
+}
+
+engine::Tween LevelController::OpenDoors() {
+  SetCameraFollow(false);
+  engine::GameObject* left = doors.size() > 0 ? doors[0].get() : nullptr;
+  if (!left) return {};
+  engine::Handle<LevelController> self(this);
+  return engine::tweens::Move(left, left->transform().position() - engine::Vec3{static_cast<float>(doorMove), 0, 0},
+                              openTime)
+      .SetEase(engine::Ease::Linear)
+      .OnUpdate([self] {
+        if (LevelController* l = self.get()) l->SlideRightDoor();
+      });
+}
+
+void LevelController::SlideRightDoor() {
+  engine::GameObject* right = doors.size() > 1 ? doors[1].get() : nullptr;
+  if (!right || openTime <= 0) return;
+  engine::Vec3 p = right->transform().position();
+  p.x += static_cast<float>(doorMove) / openTime * engine::Time::delta;
+  right->transform().SetPosition(p);
+}
+
+engine::Tween LevelController::RaiseLift() {
+  engine::GameObject* lift = startPosition.get();
+  if (!lift) return {};
+  return engine::tweens::Move(lift, lift->transform().position() + engine::Vec3{0, liftHeight_, 0}, openTime)
+      .SetEase(engine::Ease::Linear);
+}
+
+void LevelController::StartEngine() {
+  Car* car = PlayerCar();
+  startSound_ = car ? car->PlayStartSound() : nullptr;
 }
 
 bool LevelController::BindCheckpoints(std::vector<CheckpointBinding> bindings) {

@@ -13,7 +13,7 @@
 #include "level/game_controller.hpp"
 #include "level/level_one.hpp"
 #include "level/zone_controller.hpp"
-#include "support/menu_fixture.hpp"
+#include "level_script_fixture.hpp"
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "vehicles/car.hpp"
@@ -24,44 +24,10 @@ using namespace dino;
 
 namespace {
 
-class LevelOneTest : public testing_support::MenuTest {
+class LevelOneTest : public testing_support::LevelScriptTest<LevelOne> {
 protected:
-  void OpenLevel() {
-    // Nobody looks at these frames: visibility is still worked out, nothing is painted.
-    eng().GetSystem<RenderSystem>()->SetDrawPixels(false);
-    Open("level1");
-    game = GameController::Find();
-    ASSERT_NE(game, nullptr);
-    level = dynamic_cast<LevelOne*>(game->GetLevel());
-    ASSERT_NE(level, nullptr);
-  }
-  // Steps until the condition holds; the game time it first held, or a negative value.
-  double RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return Time::time;
-      Frames(1);
-    }
-    return done() ? Time::time : -1;
-  }
-  double RunUntilStage(LevelStage s, int maxFrames) {
-    return RunUntil([&] { return game->GetStage() == s; }, maxFrames);
-  }
-  // The child can steer: what a cut-scene's knock-back takes away and its Exploration gives back.
-  bool InControl() const { return game->GetPlayer() && game->GetPlayer()->moveMode; }
-  double RunUntilInControl(int maxFrames) {
-    return RunUntil([&] { return InControl(); }, maxFrames);
-  }
-  void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-  // From the overlay through the door-and-lift start: the time Exploration began.
-  double PlayToExploration() {
-    OpenLevel();
-    if (RunUntilStage(LevelStage::Title, 60) < 0) return -1;
-    RunFor(2);
-    Tap({640, 360});
-    return RunUntilStage(LevelStage::Exploration, 20 * 60);
-  }
-  GameController* game = nullptr;
-  LevelOne* level = nullptr;
+  void OpenLevel() { LevelScriptTest::OpenLevel("level1"); }
+  double PlayToExploration() { return LevelScriptTest::PlayToExploration("level1"); }
 };
 
 TEST_F(LevelOneTest, OpeningWalksTheBossInWhileATapRaisesTheCarIntoExploration) {

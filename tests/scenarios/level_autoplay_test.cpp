@@ -1,4 +1,4 @@
-// Level one as the game itself plays it headless: the real binary, the autoplayer on the touch path,
+// The levels as the game itself plays them headless: the real binary, the autoplayer on the touch path,
 // from the overlay to the finish screen.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <sys/wait.h>
 #include <vector>
 
@@ -32,13 +33,23 @@ GameRun Play(const std::string& args) {
   return run;
 }
 
-class LevelOneAutoplay : public testing::TestWithParam<int> {};
+struct Level {
+  const char* scene;
+  int number;  // level N puts its boss and its prey in the book: Dinosaur<2N-1> and Dinosaur<2N>
+};
 
-TEST_P(LevelOneAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
+void PrintTo(const Level& l, std::ostream* os) { *os << l.scene; }
+
+class LevelAutoplay : public testing::TestWithParam<std::tuple<Level, int>> {};
+
+TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
+  const auto [level, seed] = GetParam();
+  const std::string boss = fmt::format("Dinosaur{}", 2 * level.number - 1);
+  const std::string prey = fmt::format("Dinosaur{}", 2 * level.number);
   testing_support::TempDir data;
-  // Game time, not wall time: the level takes about three minutes, so this is a generous cap.
-  GameRun run = Play(fmt::format("--headless --scene level1 --autoplay --seed {} --frames 30000 --data-dir '{}'", GetParam(),
-                             data.path().string()));
+  // Game time, not wall time: a level takes about three minutes, so this is a generous cap.
+  GameRun run = Play(fmt::format("--headless --scene {} --autoplay --seed {} --frames 30000 --data-dir '{}'", level.scene,
+                                 seed, data.path().string()));
   ASSERT_EQ(run.exitCode, 0) << run.out;
 
   // Every stage, in the order the level goes through them.
@@ -51,19 +62,23 @@ TEST_P(LevelOneAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
     at = found;
   }
   EXPECT_NE(run.out.find("autoplay: boss defeated\n", at), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("autoplay: stored Dinosaur1, Dinosaur2\n", at), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(fmt::format("autoplay: stored {}, {}\n", boss, prey), at), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("requested scene '12_level_select'\n", at), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("autoplay: level finished\n", at), std::string::npos) << run.out;
 
   // And the book's keys are in the saved file, not only in what was printed.
   engine::SettingsStore saved;
   ASSERT_TRUE(saved.Open(data.path() / "settings.db"));
-  EXPECT_EQ(saved.GetInt("Dinosaur1"), 1);
-  EXPECT_EQ(saved.GetInt("Dinosaur2"), 1);
-  EXPECT_FALSE(saved.HasKey("Dinosaur3"));
+  EXPECT_EQ(saved.GetInt(boss), 1);
+  EXPECT_EQ(saved.GetInt(prey), 1);
+  EXPECT_FALSE(saved.HasKey(fmt::format("Dinosaur{}", 2 * level.number + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneAutoplay, testing::Values(1, 2, 3),
-                         [](const auto& info) { return fmt::format("Seed{}", info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelAutoplay,
+                         testing::Combine(testing::Values(Level{"level1", 1}, Level{"level2", 2}),
+                                          testing::Values(1, 2, 3)),
+                         [](const auto& info) {
+                           return fmt::format("{}Seed{}", std::get<0>(info.param).scene, std::get<1>(info.param));
+                         });
 
 }  // namespace
