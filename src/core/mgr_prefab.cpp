@@ -167,19 +167,35 @@ void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
   }
 }
 
+namespace {
+/// The front-most active root that answers touches: the scene's own UI, never the persistent veil,
+/// whose input is off so that fades never swallow taps.
+engine::UIRoot* FrontInputRoot() {
+  engine::UIRoot* front = nullptr;
+  for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>()) {
+    if (!root->isActiveAndEnabled() || !root->inputEnabled) continue;
+    if (!front || root->order >= front->order) front = root;
+  }
+  return front;
+}
+}  // namespace
+
 engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");
-  engine::UIRoot* root = engine::ui::FindRoot();
+  engine::UIRoot* root = FrontInputRoot();
   if (!tpl || !root) {
     engine::Log::Warning(tpl ? "No UI root: the number lock is not shown" : "No \"Lock/NumLockView\" template");
     return nullptr;
   }
   engine::GameObject* view = engine::ContentReader::Instantiate(*tpl, &root->gameObject());
   if (!view) return nullptr;
-  view->transform().SetLocalPosition({});
-  view->transform().SetLocalRotation(0);
-  view->transform().SetLocalScale({1, 1, 1});
-  view->SetLayer(root->gameObject().layer());
+  engine::ui::AddChild(&root->gameObject(), view);
+  // Its own root, one step in front of the scene's UI, so the question is drawn over every screen
+  // widget and takes the touches first whatever their depths.
+  auto* own = view->AddComponent<engine::UIRoot>();
+  own->referenceWidth = root->referenceWidth;
+  own->order = root->order + 1;
+  own->inputEnabled = true;
   if (auto* lock = view->GetComponent<NumberLock>()) lock->SetCallbacks(std::move(onPass), nullptr);
   return view;
 }
