@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -65,5 +66,16 @@ TEST_P(LevelOneAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelOneAutoplay, testing::Values(1, 2, 3),
                          [](const auto& info) { return fmt::format("Seed{}", info.param); });
+
+TEST(HeadlessRun, AScreenshotOfTheFirstFrameEndsAfterThatFrame) {
+  testing_support::TempDir data;
+  const auto shot = data.path() / "first.png";
+  // Were the one frame read as no limit, the run would go on to the ten-minute cap.
+  GameRun run = Play(fmt::format("--headless --scene level1 --frames 1 --data-dir '{}' --screenshot '{}'",
+                                 data.path().string(), shot.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  EXPECT_NE(run.out.find("Screenshot written to"), std::string::npos) << run.out;
+}
 
 }  // namespace
