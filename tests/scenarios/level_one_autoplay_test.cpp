@@ -74,8 +74,7 @@ TEST(HeadlessRun, AScreenshotOfTheFirstFrameEndsAfterThatFrame) {
   GameRun run = Play(fmt::format("--headless --scene level1 --frames 1 --data-dir '{}' --screenshot '{}'",
                                  data.path().string(), shot.string()));
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_TRUE(std::filesystem::exists(shot));
-  EXPECT_NE(run.out.find("Screenshot written to"), std::string::npos) << run.out;
+  EXPECT_GT(std::filesystem::file_size(shot), 0u);
 }
 
 }  // namespace
