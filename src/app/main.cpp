@@ -114,7 +114,11 @@ int main(int argc, char** argv) {
   // except the last one when it is to be saved.
   const bool paintAll = !eng.headless();
   if (renderer && !paintAll) renderer->SetDrawPixels(false);
-  eng.Run(screenshot.empty() || paintAll || limit == 0 ? limit : limit - 1);
+  // The saved frame is painted on its own below, so the run stops one frame short of the limit.
+  // Running zero frames must not reach Run: there 0 means no limit at all.
+  const bool paintLast = !screenshot.empty() && !paintAll && limit > 0;
+  if (!paintLast) eng.Run(limit);
+  else if (limit > 1) eng.Run(limit - 1);
   if (!screenshot.empty()) {
     if (!renderer->drawPixels()) {
       renderer->SetDrawPixels(true);

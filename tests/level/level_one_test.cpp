@@ -9,7 +9,12 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "core/app.hpp"
+#include "core/mgr_audio.hpp"
+#include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_one.hpp"
 #include "level/zone_controller.hpp"
@@ -163,6 +168,33 @@ TEST_F(LevelOneTest, FallenConeThrowsTheCarUpAndKeepsItFromSliding) {
   double back = RunUntilInControl(3 * 60);
   ASSERT_GE(back, 0);
   EXPECT_NEAR(back - start, 2.3, 0.1);
+}
+
+TEST_F(LevelOneTest, TheFinishScreenShowsEachDriverWithTheirOwnVictoryLine) {
+  // The lines are the drivers' own voices (their templates speak these prefixes), not a dinosaur's.
+  const std::pair<const char*, const char*> drivers[] = {
+      {"driver1", "vr_ub_victory01"}, {"driver2", "vr_ug_victory01"},
+      {"driver3", "vr_as_victory01"}, {"driver4", "vr_ag_victory01"}};
+  for (std::size_t n = 0; n < std::size(drivers); ++n) {
+    SCOPED_TRACE(drivers[n].first);
+    SettingsStore::Global().SetString("DriverID", drivers[n].first);
+    OpenLevel();
+    FinishUI* finish = level->finish.get();
+    ASSERT_NE(finish, nullptr);
+    ASSERT_EQ(finish->drivers.size(), 4u);
+    finish->Show();
+    for (std::size_t i = 0; i < finish->drivers.size(); ++i) {
+      GameObject* picture = finish->drivers[i].get();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->activeSelf(), i == n);
+      auto* sprite = picture->GetComponent<UISprite>();
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_FALSE(sprite->art.empty());
+    }
+    Frames(62);  // the voices come 1 s in
+    EXPECT_TRUE(App::GetAudio()->IsPlaying(drivers[n].second));
+    EXPECT_TRUE(App::GetAudio()->IsPlaying(finish->victoryDinoAudios));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <sys/wait.h>
@@ -80,5 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LevelAutoplay,
                          [](const auto& info) {
                            return fmt::format("{}Seed{}", std::get<0>(info.param).scene, std::get<1>(info.param));
                          });
+
+TEST(HeadlessRun, AScreenshotOfTheFirstFrameEndsAfterThatFrame) {
+  testing_support::TempDir data;
+  const auto shot = data.path() / "first.png";
+  // Were the one frame read as no limit, the run would go on to the ten-minute cap.
+  GameRun run = Play(fmt::format("--headless --scene level1 --frames 1 --data-dir '{}' --screenshot '{}'",
+                                 data.path().string(), shot.string()));
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_GT(std::filesystem::file_size(shot), 0u);
+}
 
 }  // namespace
