@@ -1,0 +1,39 @@
+#pragma once
+// One headless engine for a fuzz target's whole run, with the engine's component types registered,
+// so content reads as the game reads it.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/component_registry.hpp"
+#include "engine/log/log.hpp"
+#include "engine/scene/engine.hpp"
+#include "engine/scene/engine_types.hpp"
+
+namespace fuzz {
+
+inline std::filesystem::path ScratchDir() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("dinochase-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+// Never destroyed: at exit the resource cache, a function-local static made after it, is gone first.
+inline engine::Engine& StartEngine() {
+  static engine::Engine* eng = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    engine::Log::SetConsoleOutput(false);
+    engine::EngineConfig config;
+    config.dataDir = ScratchDir() / "data";
+    auto* e = new engine::Engine(config);
+    engine::RegisterEngineComponentTypes(engine::ComponentRegistry::Get());
+    return e;
+  }();
+  return *eng;
+}
+
+}  // namespace fuzz
