@@ -1,5 +1,6 @@
-// Writes one short synthesized clip for every name of the sound manifest, so the game has a clip of a
-// plausible length for each sound it names. Run by the build; the clips are never committed.
+// Makes a clip for every name of the sound manifest, each sounding like what it names: creature
+// voices, the driver's spoken lines (espeak-ng), effects, music and ambient beds. Run by the build;
+// nothing is recorded or downloaded, and the clips are never committed.
 //   clip_gen MANIFEST OUT_DIR    (writes OUT_DIR/<clip>.wav|.ogg and OUT_DIR/.stamp)
 #include <sndfile.h>
 
@@ -12,64 +13,37 @@
 #include <string>
 #include <vector>
 
+#include "clip_gen/families.hpp"
 #include "engine/audio/sound_manifest.hpp"
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
-// A tone sequence that loops cleanly: notes of a pentatonic scale, each with a soft attack.
-void Music(std::vector<float>& out, int rate, std::mt19937_64& rng) {
-  const double scale[] = {0, 2, 4, 7, 9, 12};
-  double root = 196.0 * std::pow(2.0, static_cast<double>(rng() % 7) / 12.0);
-  std::size_t noteLen = static_cast<std::size_t>(rate * (0.2 + static_cast<double>(rng() % 4) * 0.05));
-  double freq = root, phase = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    std::size_t inNote = i % noteLen;
-    if (inNote == 0) freq = root * std::pow(2.0, scale[rng() % 6] / 12.0);
-    double env = std::min(1.0, static_cast<double>(inNote) / (rate * 0.01)) *
-                 std::exp(-3.0 * static_cast<double>(inNote) / static_cast<double>(noteLen));
-    phase += 2 * kPi * freq / rate;
-    out[i] = static_cast<float>(0.35 * env * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
-  }
-}
+// Every family is brought to one loudness, so the volumes the game sets are what decide the mix.
+constexpr double kTargetRms = 0.12;  // about -18 dBFS over the sounding part
+constexpr double kCeiling = 0.89;    // about -1 dBFS: room for the encoder's overshoot
 
-// Filtered noise that swells slowly: wind, water, a cave.
-void Ambience(std::vector<float>& out, int rate, std::mt19937_64& rng) {
-  std::uniform_real_distribution<double> noise(-1, 1);
-  double cut = 0.02 + static_cast<double>(rng() % 50) / 1000.0, lfo = 0.1 + static_cast<double>(rng() % 5) / 10.0;
-  double y = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    y += cut * (noise(rng) - y);
-    double swell = 0.6 + 0.4 * std::sin(2 * kPi * lfo * static_cast<double>(i) / rate);
-    out[i] = static_cast<float>(2.5 * y * swell);
-  }
-}
+bool spokenWarned = false;
 
-// A gliding buzz with vibrato: a creature's roar or a driver's shout.
-void Voice(std::vector<float>& out, int rate, std::mt19937_64& rng) {
-  double start = 120 + static_cast<double>(rng() % 300), end = start * (0.5 + static_cast<double>(rng() % 100) / 100.0);
-  double phase = 0, n = static_cast<double>(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / n;
-    double freq = (start + (end - start) * t) * (1 + 0.03 * std::sin(2 * kPi * 6 * static_cast<double>(i) / rate));
-    phase += freq / rate;
-    double saw = 2 * (phase - std::floor(phase)) - 1;
-    double env = std::sin(kPi * t);
-    out[i] = static_cast<float>(0.4 * env * saw);
-  }
-}
-
-// A blip over a noise burst, decaying: taps, hits, bumps, splashes.
-void Effect(std::vector<float>& out, int rate, std::mt19937_64& rng) {
-  std::uniform_real_distribution<double> noise(-1, 1);
-  double freq = 200 + static_cast<double>(rng() % 1800), mix = static_cast<double>(rng() % 100) / 100.0;
-  double n = static_cast<double>(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    double t = static_cast<double>(i) / n;
-    double env = std::exp(-5 * t) * std::min(1.0, static_cast<double>(i) / (rate * 0.003));
-    double tone = std::sin(2 * kPi * freq * (1 - 0.3 * t) * static_cast<double>(i) / rate);
-    out[i] = static_cast<float>(0.5 * env * (mix * tone + (1 - mix) * noise(rng)));
-  }
+clipgen::Buffer Make(clipgen::Clip& clip, const std::string& family, const std::filesystem::path& work) {
+  // A loop is rendered past its end and the overrun folded into its start; music rings round a ring.
+  std::size_t overlap = 0;
+  if (clip.loops && family != "music")
+    overlap = static_cast<std::size_t>(std::min(0.25, clip.Seconds() * 0.2) * clip.rate);
+  clipgen::Buffer out(clip.frames + overlap);
+  if (family == "music") clipgen::Music(clip, out);
+  else if (family == "ambience") clipgen::Ambience(clip, out);
+  else if (clip.name.rfind("vr_", 0) == 0 || clip.Has("excited")) {
+    if (!clipgen::ChildLine(clip, out, work.string())) {
+      if (!spokenWarned) std::fprintf(stderr, "clip_gen: espeak-ng could not speak; driver lines are sung vowels\n");
+      spokenWarned = true;
+      clipgen::ChildVowel(clip, out);
+    }
+  } else if (family == "voice") clipgen::CreatureVoice(clip, out);
+  else clipgen::Effect(clip, out);
+  if (overlap) clipgen::CloseLoop(out, clip.frames);
+  if (!clip.loops) clipgen::FadeEdges(out, clip.rate);
+  clipgen::Level(out, clip.rate, kTargetRms, kCeiling);
+  return out;
 }
 
 bool Write(const std::filesystem::path& file, const std::vector<float>& samples, int rate, bool ogg) {
@@ -83,7 +57,7 @@ bool Write(const std::filesystem::path& file, const std::vector<float>& samples,
     return false;
   }
   if (ogg) {
-    double quality = 0.1;  // small files; these are stand-ins
+    double quality = 0.4;  // music and beds: clean enough for small speakers, still small
     sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
   }
   sf_count_t written = sf_writef_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
@@ -115,12 +89,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "clip_gen: no family matches '%s'\n", clip.c_str());
       return 1;
     }
-    std::mt19937_64 rng(engine::StableHash(clip));
-    std::vector<float> samples(static_cast<std::size_t>(std::llround(manifest->LengthOf(clip) * rate)));
-    if (family->name == "music") Music(samples, rate, rng);
-    else if (family->name == "ambience") Ambience(samples, rate, rng);
-    else if (family->name == "voice") Voice(samples, rate, rng);
-    else Effect(samples, rate, rng);
+    clipgen::Clip made{clip, rate, static_cast<std::size_t>(std::llround(manifest->LengthOf(clip) * rate)),
+                       manifest->Loops(clip), std::mt19937_64(engine::StableHash(clip))};
+    std::vector<float> samples = Make(made, family->name, out);
     if (!Write(out / manifest->FileOf(clip), samples, rate, family->format == "ogg")) return 1;
   }
   std::ofstream(out / ".stamp") << manifest->clips.size() << " clips\n";

@@ -4,8 +4,10 @@
 set(DC_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 target_compile_definitions(dc_engine PUBLIC DC_GENERATED_DIR="${DC_GENERATED_DIR}")
 
-add_executable(clip_gen tools/clip_gen.cpp)
-target_link_libraries(clip_gen PRIVATE dc_engine)
+file(GLOB DC_CLIP_GEN_SOURCES CONFIGURE_DEPENDS tools/clip_gen/*.cpp)
+add_executable(clip_gen tools/clip_gen.cpp ${DC_CLIP_GEN_SOURCES})
+target_include_directories(clip_gen PRIVATE tools)
+target_link_libraries(clip_gen PRIVATE dc_engine PkgConfig::SNDFILE)
 add_executable(sound_names_gen tools/sound_names_gen.cpp)
 target_link_libraries(sound_names_gen PRIVATE dc_engine)
 add_executable(bundle_pack tools/bundle_pack.cpp)

@@ -40,18 +40,6 @@ void Car::Awake() {
   }
 }
 
-void Car::FixedUpdate() {
-  // Scripted moves (the pursuit glide and advance, the battle move, a knock-back) write the car's
-  // transform, which its body follows in the coming step; the wheels are bodies of their own and
-  // would stay where they are, so they are carried by the same amount.
-  engine::Rigidbody2D* b = body.get();
-  if (!b) return;
-  engine::Vec3 p = transform().position();
-  engine::Vec2 delta = engine::Vec2{p.x, p.y} - b->position();
-  if (delta.SqrLength() < 1e-10f) return;
-  ForEachWheel([delta](engine::Rigidbody2D& w) { w.SetPosition(w.position() + delta); });
-}
-
 engine::Vec2 Car::MassCenterLocal() const {
   engine::GameObject* m = massCenter.get();
   if (!m) return {};

@@ -64,7 +64,6 @@ public:
   }
 
   void Awake() override;
-  void FixedUpdate() override;
 
   void ShootAt(engine::Vec3 target, std::function<void()> onArrived) override;
   void AimAt(engine::Vec3 worldPoint) override;

@@ -38,7 +38,6 @@ void Arm::Start() {
 }
 
 void Submarine::Start() {
-  Vehicle::Start();
   swayAnimation = GetComponentInChildren<engine::ClipAnimator>();
   if (Arm* a = arm.get()) {
     armIdle = a->arm_idle;
@@ -136,7 +135,11 @@ engine::Routine Submarine::ResumeSwayLater() {
   ResumeSway();
 }
 
-void Submarine::ScheduleResumeSway() { swayCalls_.push_back(StartRoutine(ResumeSwayLater())); }
+void Submarine::ScheduleResumeSway() {
+  // Battle schedules one every frame: keep only the calls still waiting.
+  std::erase_if(swayCalls_, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
+  swayCalls_.push_back(StartRoutine(ResumeSwayLater()));
+}
 
 void Submarine::CancelResumeSway() {
   for (auto& h : swayCalls_)
@@ -341,7 +344,8 @@ void Submarine::OnAttacked(bool hit) {
 void Submarine::EnterPursuit() {
   ScheduleResumeSway();
   SetDriverAnimation(drive, true);
-  if (auto* b = body.get()) b->SetFreezeRotation(true);
+  // Rotation only: the input switch-off froze it whole, and creatures must be able to push it.
+  if (auto* b = body.get()) b->SetConstraints(engine::kFreezeRotation);
   LevelHub* game = Hub();
   float seconds = game ? game->TransitionTime() : 0;
   float speed = game ? game->PursuitSpeed() : 0;
@@ -362,8 +366,7 @@ void Submarine::EnterBattle() {
     tool->DelayCall(1.5f, [self] {
       if (Submarine* sub = self.get()) sub->Frighten();
     });
-  for (auto& a : aims)
-    if (engine::GameObject* o = a.get()) o->SetActive(false);
+  HideAims();
   SetBubbleTrail(false);
   EnginePitch(1, 1);
   SetBubbleLoop(false);

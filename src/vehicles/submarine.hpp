@@ -92,6 +92,8 @@ public:
   void ResumeSway();
   void TurnArm(bool forward);
   void PlayArmAttack();
+  /// ResumeSway calls scheduled and still waiting.
+  std::size_t pendingSwayCalls() const { return swayCalls_.size(); }
 
 private:
   bool Slowed() const { return leftMaxSpeed < maxSpeed || rightMaxSpeed < maxSpeed; }

@@ -44,17 +44,6 @@ void Vehicle::Awake() {
   }
 }
 
-void Vehicle::Start() {
-  // The spawn places the vehicle under the start position only after its bodies were made at the
-  // origin, and a body whose own local position did not change keeps its place in the world: put
-  // every body of the vehicle where its transform now is, before the first physics step.
-  for (engine::Rigidbody2D* rb : gameObject().GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-    engine::Vec3 p = rb->transform().position();
-    rb->SetPosition({p.x, p.y});
-    rb->SetRotation(rb->transform().rotation());
-  }
-}
-
 engine::Rigidbody2D* Vehicle::GetBody() const { return body.get(); }
 Driver* Vehicle::GetDriver() const { return driver.get(); }
 
@@ -299,6 +288,15 @@ void Vehicle::CelebrateWin() {
 }
 
 void Vehicle::HideAims() {
+  // Switched off at once, so the next aim must fade them in again: a finger held across this
+  // would otherwise leave them marked shown and never lit.
+  aimShown_ = false;
+  ++aimFades_;
+  for (auto& dot : aimDots)
+    if (engine::SpriteRenderer* d = dot.get()) {
+      engine::tweens::Kill(d);
+      d->color = kClear;
+    }
   for (auto& a : aims)
     if (engine::GameObject* o = a.get()) o->SetActive(false);
 }

@@ -73,7 +73,6 @@ public:
   static void Describe(engine::Fields<Vehicle>& f) { DescribeVehicle(f); }
 
   void Awake() override;
-  void Start() override;
 
   // The virtual operations, in slot order.
   virtual void Prepare() {}

@@ -55,13 +55,6 @@ protected:
     return n;
   }
   int SoftStrikes() const { return static_cast<int>(game->grantedBuffs.size()); }
-  template <class Pred> bool StepUntil(Pred pred, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (pred()) return true;
-      Frames(1);
-    }
-    return pred();
-  }
 
   dino::GameController* game = nullptr;
   dino::LevelController* level = nullptr;

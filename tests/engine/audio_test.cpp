@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/audio/audio_clip.hpp"
@@ -60,9 +62,43 @@ TEST_F(AudioTest, ManifestListsEveryGameSoundOnceWithAFamily) {
   EXPECT_EQ(m.FamilyOf("car_engine")->name, "effect");
 }
 
-TEST_F(AudioTest, EveryGeneratedClipLoadsWithItsFamilysLength) {
+/// The step from the last sample to the first, and the largest step between neighbours within 32
+/// samples either side of that seam: a clean loop's seam is one more such step, a jump stands out.
+struct Seam {
+  double step = 0, nearby = 0;
+};
+Seam SeamOf(const AudioClip& clip) {
+  Seam s;
+  const auto& x = clip.samples;
+  if (x.size() < 66) return s;
+  for (std::size_t i = 1; i < 33; ++i) {
+    s.nearby = std::max(s.nearby, std::fabs(double(x[i]) - x[i - 1]));
+    s.nearby = std::max(s.nearby, std::fabs(double(x[x.size() - i]) - x[x.size() - i - 1]));
+  }
+  s.step = std::fabs(double(x.front()) - x.back());
+  return s;
+}
+
+double ActiveRmsDb(const AudioClip& clip) {  // over the 20 ms windows within 20 dB of the loudest
+  std::vector<double> energies;
+  const std::size_t window = clip.sampleRate / 50;
+  for (std::size_t at = 0; at + window <= clip.samples.size(); at += window) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + window; ++i) sum += double(clip.samples[i]) * clip.samples[i];
+    energies.push_back(sum / window);
+  }
+  double loudest = energies.empty() ? 0 : *std::max_element(energies.begin(), energies.end()), sum = 0;
+  int n = 0;
+  for (double e : energies)
+    if (e >= loudest * 0.01) sum += e, ++n;
+  return 10 * std::log10(std::max(1e-12, sum / std::max(n, 1)) / (32768.0 * 32768.0));
+}
+
+TEST_F(AudioTest, EveryGeneratedClipDecodesInRangeLoopsWithoutAJumpAndStaysBelowFullScale) {
   SoundManifest m = Manifest();
   std::set<long long> lengths;
+  std::map<std::string, std::vector<double>> levels;  // family -> loudness of each clip
+  for (const auto& loop : m.loops) EXPECT_TRUE(std::count(m.clips.begin(), m.clips.end(), loop)) << loop;
   for (const auto& name : m.clips) {
     auto clip = Resources::Load<AudioClip>(name);
     ASSERT_TRUE(clip) << "no generated clip for '" << name << "'";
@@ -71,9 +107,32 @@ TEST_F(AudioTest, EveryGeneratedClipLoadsWithItsFamilysLength) {
     EXPECT_GE(clip->length() + 1e-3, family->minSeconds) << name;
     EXPECT_LE(clip->length() - 1e-3, family->maxSeconds) << name;
     lengths.insert(std::llround(clip->length() * 1000));
+
+    int peak = 0;
+    for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_LT(peak, 32767 * 0.97) << name << " reaches full scale";
+    EXPECT_GT(peak, 32767 * 0.05) << name << " is silent";
+    levels[family->name].push_back(ActiveRmsDb(*clip));
+
+    if (m.Loops(name)) {
+      Seam seam = SeamOf(*clip);
+      EXPECT_LE(seam.step, 1.5 * seam.nearby + 100) << name << " jumps where it loops";
+    } else {
+      // A one-shot starts and ends at rest, so it does not click either.
+      EXPECT_LT(std::abs(int(clip->samples.front())), 400) << name;
+      EXPECT_LT(std::abs(int(clip->samples.back())), 400) << name;
+    }
     Resources::ClearCache();
   }
   EXPECT_GT(lengths.size(), 400u);  // distinct clips, not one stand-in
+  // Even levels: the typical clip of each family is as loud as any other family's, within 3 dB.
+  std::vector<double> medians;
+  for (auto& [family, dbs] : levels) {
+    std::nth_element(dbs.begin(), dbs.begin() + dbs.size() / 2, dbs.end());
+    medians.push_back(dbs[dbs.size() / 2]);
+    EXPECT_GT(medians.back(), -24) << family;
+  }
+  EXPECT_LT(*std::max_element(medians.begin(), medians.end()) - *std::min_element(medians.begin(), medians.end()), 3);
 }
 
 TEST_F(AudioTest, ClipsAreDecodedOnceAndSharedByName) {

@@ -44,6 +44,14 @@ protected:
   void TearDown() override;
   engine::Engine& eng() { return *engine_; }
   void Frames(int n) { engine_->StepFrames(n); }
+  /// Steps until the predicate holds, at most maxFrames; true when it did.
+  template <class Pred> bool StepUntil(Pred pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (pred()) return true;
+      Frames(1);
+    }
+    return pred();
+  }
 
   std::unique_ptr<TempDir> dataDir_;
   std::unique_ptr<engine::Engine> engine_;

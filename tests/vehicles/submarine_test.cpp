@@ -170,6 +170,36 @@ TEST_F(SubmarineTest, TheHullSwaysAtRestStopsWhileSwimmingAndShakesOnAHit) {
   EXPECT_EQ(sub->driverSkeleton->CurrentAnimationName(0), sub->brake);
 }
 
+TEST_F(SubmarineTest, InBattleAShoveMovesItAndItDriftsBackToTheBattlePoint) {
+  Explore();
+  int transition = static_cast<int>(game->transitionTime * 60) + 10;
+  game->SetStage(LevelStage::EnterPursuit);
+  Frames(transition);
+  EXPECT_EQ(body->constraints(), kFreezeRotation) << "rotation frozen, nothing more";
+  game->SetStage(LevelStage::EnterBattle);
+  Frames(transition);
+  game->SetStage(LevelStage::Battle);
+  Frames(60);
+  Vec2 home = sub->battlePoint.xy();
+  ASSERT_LT(Vec2::Distance(body->position(), home), 0.05f);
+
+  // A creature's shove: fast and still near the battle point, it drifts on its own (its drag
+  // only); once out past `disengagement` it is slowed and drawn back.
+  body->AddForce({3, 1}, ForceMode2D::Impulse);
+  Frames(10);
+  EXPECT_GT(body->speed(), 2) << "not reined in while near and fast";
+  float farthest = 0;
+  for (int i = 0; i < 240; ++i) {
+    Frames(1);
+    farthest = std::max(farthest, Vec2::Distance(body->position(), home));
+    ASSERT_LE(sub->pendingSwayCalls(), 32u) << "only the calls of the last half second wait";
+  }
+  EXPECT_GT(farthest, sub->disengagement * 0.9f) << "it drifted out to where it is reined in";
+  EXPECT_LT(Vec2::Distance(body->position(), home), 0.1f);
+  EXPECT_LT(body->speed(), sub->minSpeed);
+  EXPECT_NEAR(Tilt(), 0, 1) << "and levels out";
+}
+
 TEST_F(SubmarineTest, TheLampSwitchesBelowItsDepth) {
   auto* lamp = sub->GetComponentInChildren<FrontLight>();
   ASSERT_NE(lamp, nullptr);
@@ -180,5 +210,7 @@ TEST_F(SubmarineTest, TheLampSwitchesBelowItsDepth) {
   Frames(2);
   EXPECT_FALSE(lamp->isOn);
 }
+
+TEST_F(SubmarineTest, AimDotsHeldAcrossEnterBattleLightAgainInBattle) { ExpectAimDotsBackInBattle({6, 1, 0}); }
 
 }  // namespace

@@ -48,6 +48,7 @@ std::optional<SoundManifest> SoundManifest::Parse(const std::string& text, std::
     }
     fam.minSeconds = f["seconds"][0].get<double>();
     fam.maxSeconds = f["seconds"][1].get<double>();
+    fam.loop = f.contains("loop") && f["loop"].is_boolean() && f["loop"].get<bool>();
     fam.format = f.value("format", Json("wav")).is_string() ? f.value("format", std::string("wav")) : "";
     if (fam.minSeconds <= 0 || fam.maxSeconds < fam.minSeconds || (fam.format != "wav" && fam.format != "ogg")) {
       error = "family '" + fam.name + "': needs 0 < min <= max seconds and a format of wav or ogg";
@@ -61,6 +62,19 @@ std::optional<SoundManifest> SoundManifest::Parse(const std::string& text, std::
       return std::nullopt;
     }
     m.clips.push_back(c.get<std::string>());
+  }
+  if (j.contains("loops")) {
+    if (!j["loops"].is_array()) {
+      error = "\"loops\" is an array of clip names";
+      return std::nullopt;
+    }
+    for (const Json& c : j["loops"]) {
+      if (!c.is_string()) {
+        error = "\"loops\" is an array of clip names";
+        return std::nullopt;
+      }
+      m.loops.push_back(c.get<std::string>());
+    }
   }
   return m;
 }
@@ -84,6 +98,14 @@ double SoundManifest::LengthOf(const std::string& clip) const {
 std::string SoundManifest::FileOf(const std::string& clip) const {
   const Family* f = FamilyOf(clip);
   return clip + "." + (f ? f->format : std::string("wav"));
+}
+
+bool SoundManifest::Loops(const std::string& clip) const {
+  const Family* f = FamilyOf(clip);
+  if (f && f->loop) return true;
+  for (const std::string& l : loops)
+    if (l == clip) return true;
+  return false;
 }
 
 }  // namespace engine

@@ -15,11 +15,13 @@ struct SoundManifest {
     double minSeconds = 0.2;
     double maxSeconds = 1.0;
     std::string format = "wav";  ///< "wav" or "ogg"
+    bool loop = false;           ///< every clip of the family is played looping
   };
 
   int sampleRate = 22050;
   std::vector<Family> families;
   std::vector<std::string> clips;
+  std::vector<std::string> loops;  ///< clips of non-looping families that are played looping all the same
 
   /// Nothing, with error set, when the text is not a manifest.
   static std::optional<SoundManifest> Parse(const std::string& text, std::string& error);
@@ -30,6 +32,8 @@ struct SoundManifest {
   double LengthOf(const std::string& clip) const;
   /// The file the clip is written to, below the sounds folder: name + "." + format.
   std::string FileOf(const std::string& clip) const;
+  /// The clip is played looping, so its end must run into its start without a jump.
+  bool Loops(const std::string& clip) const;
 };
 
 /// A stable 64-bit hash of a clip name (FNV-1a), so generated clips differ by name and never by build.

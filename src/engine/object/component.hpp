@@ -31,6 +31,8 @@ public:
   /// OnEnable / OnDisable follow when the object is active in the hierarchy.
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  /// Its destruction has begun (OnDestroy runs or ran); the memory goes once it returns.
+  bool destroying() const { return destroyed_; }
 
   /// The name the component was registered under in the content factory ("" for code-only types).
   const std::string& typeName() const { return typeName_; }

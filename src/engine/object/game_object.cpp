@@ -103,6 +103,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
   if (!self) return;
   parent_ = newParent;
+  transform_.Reparented();
   if (newParent) {
     SetSceneRecursive(newParent->scene_);
     newParent->children_.push_back(std::move(self));

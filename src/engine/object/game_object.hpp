@@ -32,6 +32,8 @@ public:
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
+  /// Its destruction has begun: the hooks of its tree run, then it is freed.
+  bool destroying() const { return destroyed_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

@@ -49,7 +49,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 world) {
   Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 float Transform::rotation() const {
@@ -63,11 +63,26 @@ float Transform::rotation() const {
 void Transform::SetRotation(float worldDegrees) {
   Transform* p = parent();
   if (!p) {
-    localRotation_ = worldDegrees;
+    SetLocalRotation(worldDegrees);
     return;
   }
   float rel = worldDegrees - p->rotation();
-  localRotation_ = p->WorldMatrix().Det() < 0 ? -rel : rel;
+  SetLocalRotation(p->WorldMatrix().Det() < 0 ? -rel : rel);
+}
+
+void Transform::SetPositionFromBody(Vec2 world) {
+  std::uint64_t moved = movedStamp_;
+  // The local z stays, and so does the world depth: x and y of the inverse do not depend on z.
+  Transform* p = parent();
+  Vec3 local = p ? p->InverseTransformPoint({world, 0}) : Vec3{world, 0};
+  SetLocalPosition({local.x, local.y, localPosition_.z});
+  movedStamp_ = moved;
+}
+
+void Transform::SetRotationFromBody(float worldDegrees) {
+  std::uint64_t moved = movedStamp_;
+  SetRotation(worldDegrees);
+  movedStamp_ = moved;
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/object/math.hpp"
 
 namespace engine {
@@ -7,6 +9,9 @@ class GameObject;
 
 /// Position, rotation (degrees about z, the side view's only axis) and scale of a game object,
 /// relative to its parent. World values are derived through the parent chain on every read.
+/// Every change of the local pose or of the parent takes a stamp from one counter, so that what
+/// follows a transform (a physics body) learns what moved by comparing numbers up the chain
+/// instead of recomputing world poses.
 class Transform {
 public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -15,11 +20,20 @@ public:
   Transform* parent() const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    if (p != localPosition_) Moved();
+    localPosition_ = p;
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    if (degrees != localRotation_) Moved();
+    localRotation_ = degrees;
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    if (s != localScale_) Moved();
+    localScale_ = s;
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);
@@ -44,7 +58,21 @@ public:
   /// Keeps the world position, rotation and scale when worldPositionStays.
   void SetParent(Transform* parent, bool worldPositionStays = true);
 
+  /// The stamp of the last change made by code (any setter above, or a new parent), and of the
+  /// last change of any kind, a physics body's own included. Stamps only grow.
+  std::uint64_t movedStamp() const { return movedStamp_; }
+  std::uint64_t poseStamp() const { return poseStamp_; }
+  /// The newest stamp handed out so far.
+  static std::uint64_t latestStamp() { return clock_; }
+  /// For a physics body putting its object where the body is (depth kept): not a move by code, so
+  /// the bodies of children keep their places in the world.
+  void SetPositionFromBody(Vec2 world);
+  void SetRotationFromBody(float worldDegrees);
+  /// How many re-parentings there have been, anywhere: a change means depths may have changed.
+  static std::uint64_t reparentCount() { return reparents_; }
+
 private:
+  friend class GameObject;
   struct Affine {
     float m00 = 1, m01 = 0, m10 = 0, m11 = 1;  // column-major 2x2
     float tx = 0, ty = 0, tz = 0, sz = 1;
@@ -54,7 +82,16 @@ private:
   Affine LocalMatrix() const;
   Affine WorldMatrix() const;
 
+  void Moved() { movedStamp_ = poseStamp_ = ++clock_; }
+  /// A new parent: the world pose may have changed though no local value did.
+  void Reparented() {
+    Moved();
+    ++reparents_;
+  }
+
+  inline static std::uint64_t clock_ = 0, reparents_ = 0;
   GameObject* owner_;
+  std::uint64_t movedStamp_ = 0, poseStamp_ = 0;
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};

@@ -224,7 +224,11 @@ void Collider2D::OnDisable() {
   if (world_) ApplyFilter();
 }
 
-void Collider2D::OnDestroy() { Detach(); }
+void Collider2D::OnDestroy() {
+  PhysicsWorld* w = world_;
+  Detach();
+  if (w) w->DeliverPartings();
+}
 
 void Collider2D::SetOffset(Vec2 local) {
   offset_ = local;

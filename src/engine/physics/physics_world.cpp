@@ -178,8 +178,24 @@ void PhysicsWorld::RehomeStrays() {
   for (Joint2D* j : js) j->Attach();
 }
 
+void PhysicsWorld::SortBodies() {
+  if (bodiesSorted_ && sortedAtReparent_ == Transform::reparentCount()) return;
+  bodiesSorted_ = true;
+  sortedAtReparent_ = Transform::reparentCount();
+  std::vector<std::pair<int, Rigidbody2D*>> byDepth;
+  byDepth.reserve(bodies_.size());
+  for (Rigidbody2D* rb : bodies_) {
+    int depth = 0;
+    for (const GameObject* o = rb->gameObject().parent(); o; o = o->parent()) ++depth;
+    byDepth.emplace_back(depth, rb);
+  }
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& x, auto& y) { return x.first < y.first; });
+  for (std::size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
+}
+
 void PhysicsWorld::Sync() {
   RehomeStrays();
+  SortBodies();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
   for (Collider2D* c : std::vector(colliders_)) c->SyncFromTransform();
   for (Rigidbody2D* rb : bodies_)
@@ -314,8 +330,8 @@ void PhysicsWorld::Dispatch() {
   // Events a handler causes (a destroyed fixture's exit, say) wait for the next step's dispatch.
   delivering_.swap(events_);
   for (const Event& e : delivering_) {
-    DeliverSide(e, true);
-    DeliverSide(e, false);
+    DeliverSide(e, true, scratch_);
+    DeliverSide(e, false, scratch_);
   }
   delivering_.clear();
   std::vector<Handle<Joint2D>> broken = std::move(broken_);
@@ -338,13 +354,50 @@ bool WithoutContactHooks(const Component& c) {
 }
 }  // namespace
 
-void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
+namespace {
+// On its way out: its own destruction or its object's (or an ancestor's) has begun.
+bool Going(const Collider2D& c) {
+  if (c.destroying()) return true;
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent())
+    if (o->destroying()) return true;
+  return false;
+}
+}  // namespace
+
+void PhysicsWorld::DeliverPartings() {
+  auto going = [](ObjectId id) {
+    auto* c = static_cast<Collider2D*>(Object::Resolve(id));
+    return c && Going(*c);
+  };
+  std::vector<Event> partings;
+  // Box2D's ends were queued as it destroyed the fixtures; our own pass would find the pair gone
+  // only at the next step, when the gone side can no longer be named.
+  std::erase_if(events_, [&](const Event& e) {
+    if (e.kind != EventKind::Exit || !(going(e.a) || going(e.b))) return false;
+    partings.push_back(e);
+    return true;
+  });
+  std::erase_if(overlaps_, [&](const auto& entry) {
+    const Pair& p = entry.second;
+    if (!(going(p.a) || going(p.b))) return false;
+    partings.push_back({.kind = EventKind::Exit, .trigger = p.trigger, .a = p.a, .b = p.b});
+    return true;
+  });
+  if (partings.empty() || scene_->closing()) return;
+  DeliveryScratch scratch;
+  for (const Event& e : partings) {
+    if (!going(e.a)) DeliverSide(e, true, scratch);
+    if (!going(e.b)) DeliverSide(e, false, scratch);
+  }
+}
+
+void PhysicsWorld::DeliverSide(const Event& e, bool sideA, DeliveryScratch& scratch) {
   ObjectId selfId = sideA ? e.a : e.b, otherId = sideA ? e.b : e.a;
   auto resolve = [](ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); };
   Collider2D* self = resolve(selfId);
   Collider2D* other = resolve(otherId);
   if (!self || !other) return;
-  std::vector<Handle<Component>>& targets = targets_;
+  std::vector<Handle<Component>>& targets = scratch.targets;
   targets.clear();
   auto add = [&targets](const GameObject& o) {
     for (auto& c : o.components())
@@ -355,7 +408,7 @@ void PhysicsWorld::DeliverSide(const Event& e, bool sideA) {
     add(rb->gameObject());
   if (targets.empty()) return;
 
-  Collision2D& col = collision_;
+  Collision2D& col = scratch.collision;
   col.contacts.clear();
   col.relativeVelocity = {};
   if (!e.trigger) {

@@ -48,6 +48,10 @@ public:
   void Step(float dt);
   /// Delivers the queued events to live, enabled components; handlers may change anything.
   void Dispatch();
+  /// Tells the colliders that stay of their partings from colliders on their way out (destroyed,
+  /// or on an object being destroyed), now, while both can still be named: by the next dispatch
+  /// the gone side no longer resolves. Not during a step. Nothing is said while the scene closes.
+  void DeliverPartings();
   /// Moves components whose objects left this scene (DontDestroyOnLoad) into their new scene's world.
   void RehomeStrays();
 
@@ -60,7 +64,10 @@ public:
   bool TouchingLayers(const Collider2D& a, unsigned mask) const;
 
   // Registry, kept by the components.
-  void Add(Rigidbody2D* rb) { bodies_.push_back(rb); }
+  void Add(Rigidbody2D* rb) {
+    bodies_.push_back(rb);
+    bodiesSorted_ = false;
+  }
   void Add(Collider2D* c) { colliders_.push_back(c); }
   void Add(Joint2D* j) { joints_.push_back(j); }
   void Remove(Rigidbody2D* rb);
@@ -100,7 +107,14 @@ private:
   void OverlapPass();
   void QueueStays();
   void CheckJointBreaks();
-  void DeliverSide(const Event& e, bool sideA);
+  /// Bodies above others come first, so that a body's write-back has moved the objects below
+  /// before their own bodies look at them.
+  void SortBodies();
+  struct DeliveryScratch {
+    std::vector<Handle<Component>> targets;
+    Collision2D collision;
+  };
+  void DeliverSide(const Event& e, bool sideA, DeliveryScratch& scratch);
 
   Scene* scene_;
   class Listener;
@@ -108,16 +122,17 @@ private:
   std::unique_ptr<b2World> world_;
   b2Body* ground_ = nullptr;
   float lastStep_ = 0.02f;
-  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Rigidbody2D*> bodies_;  // parents first
+  bool bodiesSorted_ = true;
+  std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
   std::map<PairKey, Pair> pairs_;          // Box2D's contacts
   std::map<PairKey, Pair> overlaps_;       // our own pass
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
-  // Scratch of DeliverSide, which never runs twice at once (Dispatch does not nest).
-  std::vector<Handle<Component>> targets_;
-  Collision2D collision_;
+  // Dispatch's scratch (Dispatch does not nest; partings delivered meanwhile bring their own).
+  DeliveryScratch scratch_;
   std::vector<Handle<Joint2D>> broken_;
   bool dispatching_ = false;
 };

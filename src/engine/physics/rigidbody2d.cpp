@@ -104,7 +104,12 @@ void Rigidbody2D::OnEnable() {
 
 void Rigidbody2D::OnDisable() { ApplyEnabled(); }
 
-void Rigidbody2D::OnDestroy() { DestroyBody(); }
+void Rigidbody2D::OnDestroy() {
+  PhysicsWorld* w = world_;
+  DestroyBody();
+  // Colliders going with this object have just let go of what they touched.
+  if (w) w->DeliverPartings();
+}
 
 void Rigidbody2D::ApplyEnabled() {
   if (!body_) return;
@@ -291,8 +296,8 @@ void Rigidbody2D::SetPosition(Vec2 world) {
     body_->SetAwake(true);
     hasMoveTarget_ = false;
   }
-  Transform& t = transform();
-  t.SetPosition({world, t.position().z});
+  if (body_) transform().SetPositionFromBody(world);
+  else transform().SetPosition({world, transform().position().z});
   RememberTransform();
 }
 
@@ -302,7 +307,8 @@ void Rigidbody2D::SetRotation(float degrees) {
     body_->SetAwake(true);
     hasRotateTarget_ = false;
   }
-  transform().SetRotation(degrees);
+  if (body_) transform().SetRotationFromBody(degrees);
+  else transform().SetRotation(degrees);
   RememberTransform();
 }
 
@@ -342,38 +348,61 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
 
 // Keeping body and transform in step ---------------------------------------------------------------
 
+namespace {
+struct Moves {
+  bool byCode = false;  // code wrote this transform or one above it, or re-parented one
+  bool any = false;     // that, or the physics write-back of a body above
+};
+Moves MovesSince(const Transform* t, std::uint64_t since) {
+  Moves m;
+  for (; t; t = t->parent()) {
+    if (t->movedStamp() > since) return {true, true};
+    if (t->poseStamp() > since) m.any = true;
+  }
+  return m;
+}
+}  // namespace
+
 void Rigidbody2D::RememberTransform() {
   Transform& t = transform();
-  lastLocalPosition_ = t.localPosition();
-  lastLocalRotation_ = t.localRotation();
   lastWorldPosition_ = t.position().xy();
   lastWorldRotation_ = t.rotation();
+  syncedStamp_ = Transform::latestStamp();
 }
 
 void Rigidbody2D::WriteTransform(bool force) {
   Transform& t = transform();
   Vec2 p = FromB2(body_->GetPosition());
   float deg = body_->GetAngle() * kRadToDeg;
-  if (force || !Near(p, lastWorldPosition_)) t.SetPosition({p, t.position().z});
-  if (force || !NearAngle(deg, lastWorldRotation_)) t.SetRotation(deg);
+  if (force || !Near(p, lastWorldPosition_)) {
+    t.SetPositionFromBody(p);
+    lastWorldPosition_ = p;
+  }
+  if (force || !NearAngle(deg, lastWorldRotation_)) {
+    t.SetRotationFromBody(deg);
+    lastWorldRotation_ = deg;
+  }
+  syncedStamp_ = Transform::latestStamp();
+}
+
+void Rigidbody2D::FollowTransform() {
   RememberTransform();
+  if (Near(lastWorldPosition_, FromB2(body_->GetPosition())) && NearAngle(lastWorldRotation_, body_->GetAngle() * kRadToDeg))
+    return;
+  body_->SetTransform(ToB2(lastWorldPosition_), lastWorldRotation_ * kDegToRad);
+  body_->SetAwake(true);
 }
 
 void Rigidbody2D::SyncFromTransform() {
   if (!body_) return;
-  Transform& t = transform();
-  bool written = t.localPosition() != lastLocalPosition_ || t.localRotation() != lastLocalRotation_;
-  Vec2 p = t.position().xy();
-  float deg = t.rotation();
-  if (!written && Near(p, lastWorldPosition_) && NearAngle(deg, lastWorldRotation_)) return;
-  if (!written && body_->GetType() == b2_dynamicBody) {
-    // Only a parent moved: a simulated body keeps its place in the world.
+  Moves m = MovesSince(&transform(), syncedStamp_);
+  if (!m.any) return;
+  if (!m.byCode && body_->GetType() == b2_dynamicBody) {
+    // Only the simulation moved a body above: a simulated body keeps its place in the world.
     WriteTransform(true);
     return;
   }
-  body_->SetTransform(ToB2(p), deg * kDegToRad);
-  body_->SetAwake(true);
-  RememberTransform();
+  FollowTransform();
 }
 
 void Rigidbody2D::BeforeStep(float dt) {
@@ -411,7 +440,11 @@ void Rigidbody2D::AfterStep() {
     body_->SetLinearVelocity(v);
   }
   if ((constraints_ & kFreezeRotation) && body_->GetAngularVelocity() != 0) body_->SetAngularVelocity(0);
-  if (body_->IsAwake()) WriteTransform(false);
+  // A body above wrote its pose back first: this object moved with it, but a simulated body stays
+  // where the step put it, and the others follow that body at the next sync.
+  bool carried = MovesSince(transform().parent(), syncedStamp_).any;
+  if (carried && body_->GetType() != b2_dynamicBody) return;
+  if (carried || body_->IsAwake()) WriteTransform(carried);
 }
 
 }  // namespace engine

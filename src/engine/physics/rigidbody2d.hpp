@@ -79,7 +79,8 @@ public:
   Vec2 position() const;
   /// Degrees, not wrapped.
   float rotation() const;
-  /// Teleports the body at once and writes the transform.
+  /// Teleports the body at once and writes the transform. Bodies on objects below keep their
+  /// places, as after a step; moving the object itself carries them along.
   void SetPosition(Vec2 world);
   void SetRotation(float degrees);
   /// Reaches the pose over the next physics step, sweeping (and pushing) what lies on the way.
@@ -112,12 +113,14 @@ private:
   void ApplyType();
   void UpdateMass();
   int EffectiveType() const;  // b2BodyType
-  // Before a step: follow transform writes and queued moves. After it: freezes and the write-back.
+  // Before a step: follow what code moved (this object or one above it) and queued moves. After
+  // it: freezes and the write-back. Both run over the bodies parents first.
   void SyncFromTransform();
   void BeforeStep(float dt);
   void AfterStep();
   void WriteTransform(bool force);
   void RememberTransform();
+  void FollowTransform();
 
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
   bool simulated_ = true;
@@ -137,8 +140,7 @@ private:
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   bool massDirty_ = false;
-  Vec3 lastLocalPosition_;
-  float lastLocalRotation_ = 0;
+  std::uint64_t syncedStamp_ = 0;  // the transform stamp the body last agreed with
   Vec2 lastWorldPosition_;
   float lastWorldRotation_ = 0;
   Vec2 stepStart_;

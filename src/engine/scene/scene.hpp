@@ -26,6 +26,8 @@ public:
   const std::string& name() const { return name_; }
   std::vector<GameObject*> roots() const;
   std::size_t rootCount() const { return roots_.size(); }
+  /// The scene is being torn down: its objects' OnDestroy hooks run before it is freed.
+  bool closing() const { return closing_; }
 
   /// The scene's instance of an extension type, made on first use.
   template <class T> T& Extension() {
@@ -45,6 +47,7 @@ private:
   friend class GameObject;
   friend class SceneManager;
   std::string name_;
+  bool closing_ = false;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
   std::vector<SceneExtension*> extensionOrder_;

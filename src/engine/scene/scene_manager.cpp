@@ -231,6 +231,7 @@ std::unique_ptr<GameObject> SceneManager::TakeRoot(GameObject* object) {
 void SceneManager::DestroyScene(std::unique_ptr<Scene>& scene) {
   if (!scene) return;
   // Hooks first for the whole scene, then free: OnDestroy may still look at siblings.
+  scene->closing_ = true;
   for (GameObject* root : scene->roots())
     if (!root->destroyed_) DestroyObjectTree(root);
   scene.reset();

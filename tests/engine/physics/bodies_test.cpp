@@ -132,7 +132,7 @@ TEST_F(PhysicsTest, BodiesAndTransformsStayInStep) {
   EXPECT_NEAR(rb->velocity().x, 1, 1e-4f) << "a teleport keeps the velocity";
   EXPECT_EQ(d->transform().position().z, 2) << "depth is ours, not the body's";
 
-  // Kinematic under a moving parent follows the parent; dynamic under it keeps its place.
+  // Kinematic or dynamic, a body under a parent moved by code follows it.
   GameObject* parent = GameObject::Create("Parent");
   GameObject* k = Body("K", {0, 10}, T::Kinematic, parent);
   Box(k);
@@ -142,8 +142,8 @@ TEST_F(PhysicsTest, BodiesAndTransformsStayInStep) {
   parent->transform().SetPosition({2, 0, 0});
   Steps(2);
   EXPECT_NEAR(k->GetComponent<Rigidbody2D>()->position().x, 2, 1e-4f);
-  EXPECT_NEAR(free->GetComponent<Rigidbody2D>()->position().x, 6, 1e-4f);
-  EXPECT_NEAR(free->transform().position().x, 6, 1e-4f);
+  EXPECT_NEAR(free->GetComponent<Rigidbody2D>()->position().x, 8, 1e-4f);
+  EXPECT_NEAR(free->transform().position().x, 8, 1e-4f);
   EXPECT_EQ(Physics2D::OverlapPoint({2, 10}), k->GetComponent<Collider2D>());
 }
 

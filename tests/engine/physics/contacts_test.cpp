@@ -67,6 +67,52 @@ INSTANTIATE_TEST_SUITE_P(Physics, ContactPairs,
                                          PairCase{"StaticStaticSolid", T::Static, T::Static, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+enum class Gone { Collider, Object, BodyParent };
+std::string GoneName(const testing::TestParamInfo<std::tuple<PairCase, Gone>>& info) {
+  static const char* const ways[] = {"Collider", "Object", "BodyParent"};
+  return std::string(std::get<0>(info.param).name) + ways[static_cast<int>(std::get<1>(info.param))];
+}
+class DestroyedWhileTouching : public PhysicsTest, public testing::WithParamInterface<std::tuple<PairCase, Gone>> {};
+
+// The side that stays hears of the parting once, at once, and nothing after; the gone side, nothing.
+TEST_P(DestroyedWhileTouching, TheOtherSideGetsOneExit) {
+  const auto& [c, gone] = GetParam();
+  if (!c.reported) GTEST_SKIP() << "the pair never touches";
+  Physics2D::SetGravity({0, 0});
+  GameObject* a = Body("A", {0, 0}, c.a);
+  Box(a);
+  a->AddComponent<ContactLog>();
+  GameObject* b = Body("B", {0, 0.9f}, c.b);
+  // With BodyParent the collider sits on a child of the object that is destroyed.
+  GameObject* shape = gone == Gone::BodyParent ? GameObject::Create("Shape", b) : b;
+  auto* box = Box(shape, {1, 1}, c.trigger);
+  shape->AddComponent<ContactLog>();
+  Steps(3);
+  std::string kind = c.trigger ? "Trigger" : "Collision";
+  const std::string shapeName = shape->name();
+  ASSERT_GE(Count(TakeLines(), fmt::format("A>{}Stay>{}", kind, shapeName)), 1);
+
+  if (gone == Gone::Collider) Destroy(box);
+  else Destroy(b);
+  Frames(1);
+  auto lines = TakeLines();
+  EXPECT_EQ(Count(lines, fmt::format("A>{}Exit>{}", kind, shapeName)), 1) << testing::PrintToString(lines);
+  Steps(3);
+  lines = TakeLines();
+  EXPECT_TRUE(lines.empty()) << testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, DestroyedWhileTouching,
+    testing::Combine(testing::Values(PairCase{"DynamicStatic", T::Dynamic, T::Static, false, true},
+                                     PairCase{"StaticDynamicTrigger", T::Static, T::Dynamic, true, true},
+                                     PairCase{"DynamicKinematic", T::Dynamic, T::Kinematic, false, true},
+                                     PairCase{"DynamicDynamicTrigger", T::Dynamic, T::Dynamic, true, true},
+                                     PairCase{"KinematicStatic", T::Kinematic, T::Static, false, true},
+                                     PairCase{"StaticKinematicTrigger", T::Static, T::Kinematic, true, true}),
+                     testing::Values(Gone::Collider, Gone::Object, Gone::BodyParent)),
+    GoneName);
+
 TEST_F(PhysicsTest, SolidContactCarriesPointsNormalAndBodies) {
   GameObject* ground = Body("Ground", {0, -0.5f}, T::Static);
   Box(ground, {10, 1});
@@ -159,9 +205,7 @@ TEST_P(HarshHandlers, LaterEventsStillArrive) {
   int survivors = 0;
   for (auto& h : visitors) survivors += h ? 1 : 0;
   EXPECT_EQ(survivors, GetParam().action == Action::ChangeLayer ? 3 : 2);
-  if (GetParam().action == Action::ChangeLayer) {
-    EXPECT_EQ(harsh->exits, 1) << "the re-layered visitor leaves";
-  }
+  EXPECT_EQ(harsh->exits, 1) << "the destroyed or re-layered visitor leaves";
   lines = TakeLines();
   int staying = 0;
   for (int i = 0; i < 3; ++i) staying += Count(lines, fmt::format("V{}>TriggerStay>Zone", i)) >= 2;
