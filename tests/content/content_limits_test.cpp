@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/anim/skeleton_data.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/physics/collider_shapes.hpp"
@@ -111,6 +112,28 @@ TEST_F(ContentLimitsTest, ObjectNumbersAreFinite) {
           {R"([{"name": "A", "layer": 4294967296}])", "level.json: object 'A' field 'layer': unknown layer 4294967296"},
       },
       CheckScene);
+}
+
+TEST_F(ContentLimitsTest, RigAndClipNumbersAreFiniteToo) {
+  ExpectErrors(
+      {
+          {R"({"type": "ClipAnimator", "clips": [{"name": "bob", "curves": [{"property": "rotation",
+               "keys": [{"time": 1e39, "value": 0}]}]}]})",
+           "level.json: object 'A' field 'ClipAnimator.clips': item 0: clip 'bob': curve 0: key 0: 'time': number"},
+          {R"({"type": "ClipAnimator", "clips": [{"name": "bob", "curves": [{"property": "rotation",
+               "keys": [{"time": 0, "value": -1e39}]}]}]})",
+           "level.json: object 'A' field 'ClipAnimator.clips': item 0: clip 'bob': curve 0: key 0: number"},
+          {R"({"type": "ClipAnimator", "clips": [{"name": "bob", "length": 1e39}]})",
+           "level.json: object 'A' field 'ClipAnimator.clips': item 0: clip 'bob': 'length': number"},
+      },
+      One);
+  for (const char* bone : {R"({"name": "root", "x": 1e39})", R"({"name": "root", "scale": 1e39})"}) {
+    SCOPED_TRACE(bone);
+    std::string error;
+    EXPECT_EQ(ParseSkeleton(Json::parse(std::string(R"({"bones": [)") + bone + "]}"), "rig", error), nullptr);
+    EXPECT_NE(error.find("bone 'root'"), std::string::npos) << error;
+    EXPECT_NE(error.find("out of range for a float"), std::string::npos) << error;
+  }
 }
 
 TEST_F(ContentLimitsTest, BodiesBox2DCannotTakeAreRefused) {
