@@ -3,6 +3,10 @@
 // so content reads as the game reads it.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "engine/content/component_registry.hpp"
 #include "engine/log/log.hpp"
@@ -11,13 +15,20 @@
 
 namespace fuzz {
 
+// This run's own folder for the files a target writes; removed when the run ends.
+// Never destroyed, so the clean-up at exit can still read it.
 inline std::filesystem::path ScratchDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("dinochase-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
+  static const std::filesystem::path* dir = [] {
+    auto* d = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                        ("dinochase-fuzz-" + std::to_string(::getpid())));
+    std::filesystem::create_directories(*d);
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(ScratchDir(), ec);
+    });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 // Never destroyed: at exit the resource cache, a function-local static made after it, is gone first.
