@@ -76,8 +76,8 @@ engine::Routine MgrLevel::Load(std::string name, std::shared_ptr<const engine::C
   if (op->failed && name != "Loading") GoBack(name);
 }
 
-void MgrLevel::GoBackAfterFailure(const std::string& failed, const std::string& why) {
-  engine::Log::Error(why);
+void MgrLevel::GoBackAfterFailure(const std::string& failed, const std::string& why, engine::LogLevel level) {
+  engine::Log::Write(level, why);
   GoBack(failed);
 }
 

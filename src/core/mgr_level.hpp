@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/asset_bundle.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/event.hpp"
 #include "engine/scene/scene.hpp"
@@ -48,7 +49,10 @@ public:
   /// What cannot go on without a piece that failed to load (the scene, its vehicle): logs `why` as
   /// one error and goes back to the level map, or from the map to the title. The child is never left
   /// on a white screen, the "Loading" scene or a level that cannot be played.
-  void GoBackAfterFailure(const std::string& failed, const std::string& why);
+  /// `level` is a warning where the fault itself was logged as an error already (a file that does not
+  /// read): one error line per fault.
+  void GoBackAfterFailure(const std::string& failed, const std::string& why,
+                          engine::LogLevel level = engine::LogLevel::Error);
 
 private:
   void OnSceneLoaded(engine::Scene& scene);

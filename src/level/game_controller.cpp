@@ -49,6 +49,7 @@ engine::Routine GameController::GameIntroRoutine() {
     engine::Log::Warning("The level has no LevelController; no vehicle is spawned");
     co_return;
   }
+  if (!level->CheckCast()) co_return;
   vehicleID = SavedKeys::VehicleId(level->land);
   level->SpawnVehicle(vehicleID);
 }

@@ -9,7 +9,9 @@
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "engine/anim/skeleton_animation.hpp"
 #include "engine/camera/follow_camera.hpp"
+#include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -22,6 +24,7 @@
 #include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/car.hpp"
+#include "vehicles/driver.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/submarine.hpp"
 
@@ -62,10 +65,63 @@ void LevelController::OnVehicleCreated(engine::GameObject* vehicle, const std::s
     VehicleFailed(templateName, land ? "is not a car" : "is not a submarine");
     return;
   }
+  bool logged = false;
+  if (std::string missing = MissingFromVehicle(*made, logged); !missing.empty()) {
+    engine::Destroy(vehicle);
+    VehicleFailed(templateName, missing, logged ? engine::LogLevel::Warning : engine::LogLevel::Error);
+    return;
+  }
   OnVehicleSpawned(vehicle);
 }
 
-void LevelController::VehicleFailed(const std::string& templateName, const std::string& why) {
+namespace {
+// A rig named in content that did not load (its loader logged why).
+bool RigFailed(const engine::SkeletonAnimation* rig) { return rig && !rig->skeleton.empty() && !rig->valid(); }
+}  // namespace
+
+std::string LevelController::MissingFromVehicle(const Vehicle& vehicle, bool& logged) {
+  logged = true;
+  // The driver is the vehicle's passenger, not what the child steers: without a rig it only goes unseen.
+  for (const auto* rig : vehicle.GetComponentsInChildren<engine::SkeletonAnimation>(true))
+    if (RigFailed(rig) && !rig->GetComponentInParent<Driver>())
+      return "has no rig: skeleton '" + rig->skeleton + "' did not load";
+  const std::string& shot = vehicle.bullet.path;
+  if (!shot.empty() && !engine::Resources::Load<engine::Template>(shot)) {
+    // A file that is there but does not read was logged by its loader; a missing one was not.
+    logged = engine::Resources::Exists("templates/" + shot + ".json");
+    return "cannot make its shot '" + shot + "'";
+  }
+  logged = false;
+  if (shot.empty()) return "has no shot";
+  return {};
+}
+
+bool LevelController::CheckCast() {
+  struct Member {
+    const char* role;
+    engine::Component* who;
+    engine::SkeletonAnimation* rig;
+  };
+  BossController* b = boss.get();
+  PreyController* p = prey.get();
+  SupporterController* s = supporter.get();
+  const Member cast[] = {{"boss", b, b ? b->skeleton.get() : nullptr},
+                         {"prey", p, p ? p->skeleton.get() : nullptr},
+                         {"supporter", s, s ? s->skeleton.get() : nullptr}};
+  for (const Member& m : cast) {
+    if (!RigFailed(m.rig)) continue;
+    std::string why = std::string("The level cannot start: its ") + m.role + " '" + m.who->gameObject().name() +
+                      "' has no rig (skeleton '" + m.rig->skeleton + "' did not load)";
+    // The skeleton's loader logged the error, naming the file.
+    if (MgrLevel* levels = App::GetLevelManager())
+      levels->GoBackAfterFailure(engine::SceneManager::Get().active().name(), why, engine::LogLevel::Warning);
+    else engine::Log::Warning(why);
+    return false;
+  }
+  return true;
+}
+
+void LevelController::VehicleFailed(const std::string& templateName, const std::string& why, engine::LogLevel level) {
   const std::string fallback = land ? SavedKeys::kDefaultCar : SavedKeys::kDefaultBoat;
   if (templateName != fallback) {
     engine::Log::Warning("Vehicle '" + templateName + "' " + why + "; spawning '" + fallback + "' instead");
@@ -74,7 +130,7 @@ void LevelController::VehicleFailed(const std::string& templateName, const std::
   }
   if (MgrLevel* levels = App::GetLevelManager())
     levels->GoBackAfterFailure(engine::SceneManager::Get().active().name(),
-                               "The level cannot start: its vehicle '" + templateName + "' " + why);
+                               "The level cannot start: its vehicle '" + templateName + "' " + why, level);
 }
 
 void LevelController::OnVehicleSpawned(engine::GameObject* vehicle) {

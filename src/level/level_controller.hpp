@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
+#include "engine/log/log.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
 #include "engine/tween/tween.hpp"
@@ -88,6 +89,10 @@ public:
   /// (a car on land, a submarine at sea), gives way to the default one; without even that the game
   /// goes back to the level map.
   void SpawnVehicle(const std::string& templateName);
+  /// The cast's rigs (boss, prey, supporter) as they loaded with the scene: when one did not, an
+  /// invisible creature would leave the child nothing to chase or fight, so the game goes back to the
+  /// level map with one error. True when all is there.
+  bool CheckCast();
   void OnVehicleSpawned(engine::GameObject* vehicle);
   void EnterOnStage();
   void OnShotResult(bool hit);
@@ -97,7 +102,12 @@ public:
 
 protected:
   void OnVehicleCreated(engine::GameObject* vehicle, const std::string& templateName);
-  void VehicleFailed(const std::string& templateName, const std::string& why);
+  /// `level`: a warning when what failed was logged as an error where it failed.
+  void VehicleFailed(const std::string& templateName, const std::string& why,
+                     engine::LogLevel level = engine::LogLevel::Error);
+  /// What the vehicle cannot be played without and did not load (its own rigs, its shot); "" when whole.
+  /// `logged` tells whether a loader logged the fault as an error already.
+  static std::string MissingFromVehicle(const Vehicle& vehicle, bool& logged);
 
   // What every level script's cut-scenes do; each quietly does nothing when its part is missing.
   GameController* Game() const;

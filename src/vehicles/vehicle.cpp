@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app.hpp"
+#include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
 #include "core/saved_keys.hpp"
 #include "engine/anim/skeleton_animation.hpp"
@@ -12,6 +13,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "core/level_hub.hpp"
@@ -184,14 +186,19 @@ bool Vehicle::DriverPlayingPart(const std::string& part) const {
 int Vehicle::FireSalvo(bool parabola, float aimX, float aimY) {
   LevelHub* game = Hub();
   int made = 0;
+  bool loaderLogged = false;  // the template did not read or build; the engine said why
   int wanted = std::min<int>(fireNum, static_cast<int>(muzzle.size()));
   for (int i = 0; i < wanted; ++i) {
     engine::GameObject* origin = muzzle[static_cast<std::size_t>(i)].get();
     if (!origin || bullet.empty()) continue;
     engine::GameObject* shot = engine::Instantiate(bullet, origin->transform().position(), origin->transform().rotation());
-    Bullet* b = shot ? shot->GetComponent<Bullet>() : nullptr;
+    if (!shot) {
+      loaderLogged = true;
+      break;  // the other muzzles' copies would fail alike
+    }
+    Bullet* b = shot->GetComponent<Bullet>();
     if (!b) {
-      if (shot) engine::Destroy(shot);
+      engine::Destroy(shot);
       continue;
     }
     b->ballistic = parabola ? BallisticType::parabola : BallisticType::straight;
@@ -209,8 +216,14 @@ int Vehicle::FireSalvo(bool parabola, float aimX, float aimY) {
     ++made;
   }
   if (made == 0) {
-    engine::Log::Warning("No shot could be fired from '" + gameObject().name() + "'");
-    canFire = true;  // nothing will finish, so nothing would give the fire back
+    // Without a shot the boss can never be beaten: every press would do nothing for ever. The fire
+    // stays off while the game goes back, so the way back starts once.
+    std::string why = "The level cannot go on: '" + gameObject().name() + "' cannot fire its shot '" + bullet.path + "'";
+    MgrLevel* levels = App::GetLevelManager();
+    canFire = levels == nullptr;
+    engine::LogLevel level = loaderLogged ? engine::LogLevel::Warning : engine::LogLevel::Error;
+    if (levels) levels->GoBackAfterFailure(engine::SceneManager::Get().active().name(), why, level);
+    else engine::Log::Write(level, why);
     return 0;
   }
   if (game) game->BeginSalvo(made);

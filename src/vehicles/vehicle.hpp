@@ -133,7 +133,8 @@ public:
 
   /// The shots of one fire: a copy of bullet at each of the first fireNum muzzles (fewer when fewer
   /// exist) with the held power-ups, each registered with the game controller, then the salvo begun.
-  /// Returns how many were made; none made gives the fire back at once.
+  /// Returns how many were made. None made means the boss cannot be beaten: the game goes back to the
+  /// level map (outside a level the fire is given back).
   int FireSalvo(bool parabola, float aimX, float aimY);
 
 protected:

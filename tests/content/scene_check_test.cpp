@@ -71,4 +71,31 @@ TEST(SceneCheck, ASpriteThatWouldShowWithNoPictureFailsTheFile) {
   }
 }
 
+TEST(SceneCheck, NumbersOutOfRangeAndDeepContentFailTheFile) {
+  struct Case {
+    const char* what;
+    std::string objects;
+    const char* error;
+  };
+  std::string deep = R"({"name": "Deep", "children": [)";
+  for (int i = 0; i < 70; ++i) deep += R"({"name": "N", "children": [)";
+  for (int i = 0; i < 70; ++i) deep += "]}";
+  deep += "]}";
+  const Case cases[] = {
+      {"a float that overflows", R"({"name": "Car", "position": [0, 1e39]})",
+       "probe.json: object 'Car' field 'position': item 1: number"},
+      {"a negative mass", R"({"name": "Car", "components": [{"type": "Rigidbody2D", "mass": -1}]})",
+       "probe.json: object 'Car' field 'Rigidbody2D.mass': must be at least 0, got -1"},
+      {"a body of zero scale", R"({"name": "Car", "scale": 0, "components": [{"type": "BoxCollider2D"}]})",
+       "probe.json: object 'Car' field 'scale': a body or collider cannot have a zero scale"},
+      {"nesting past the limit", deep, "probe.json: arrays and objects nest deeper than 64 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CheckRun run = CheckScene(c.objects);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
+  }
+}
+
 }  // namespace

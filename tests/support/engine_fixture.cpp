@@ -1,6 +1,9 @@
 #include "support/engine_fixture.hpp"
 
+#include <fstream>
 #include <random>
+
+#include "engine/content/resources.hpp"
 
 namespace testing_support {
 
@@ -13,6 +16,20 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+ContentCopy::ContentCopy() : original_(engine::Resources::Root()) {
+  std::filesystem::copy(original_, dir_.path(), std::filesystem::copy_options::recursive);
+  engine::Resources::SetRoot(dir_.path());
+}
+
+ContentCopy::~ContentCopy() { engine::Resources::SetRoot(original_); }
+
+void ContentCopy::Write(const std::string& path, const std::string& text) const {
+  std::filesystem::path file = dir_.path() / path;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  engine::Resources::ClearCache();
 }
 
 LogCapture::LogCapture() {

@@ -23,6 +23,19 @@ private:
   std::filesystem::path path_;
 };
 
+/// A copy of the content that is the resource root while alive, for tests that damage files of it.
+class ContentCopy {
+public:
+  ContentCopy();
+  ~ContentCopy();
+  /// Replaces (or adds) a file of the copy, by its path below the root ("skeletons/fish.json").
+  void Write(const std::string& path, const std::string& text) const;
+
+private:
+  TempDir dir_;
+  std::filesystem::path original_;
+};
+
 /// Captures log lines while alive.
 class LogCapture {
 public:

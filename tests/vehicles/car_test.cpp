@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/mgr_level.hpp"
 #include "vehicles/bullet.hpp"
 #include "vehicles/vehicle_scene.hpp"
 
@@ -177,11 +178,14 @@ TEST_F(CarTest, FiringNeverLocks) {
   EXPECT_EQ(game->salvoSize, 1);
   Run(5);
   EXPECT_TRUE(car->canFire);
-  // A shot that cannot be made gives the fire straight back.
+  // With a shot that cannot be made the boss could never be beaten: the game goes back to the map
+  // (the fire stays off on the way, so the way back starts once).
   car->bullet = TemplateRef{};
   car->Fire();
-  EXPECT_TRUE(car->canFire);
+  EXPECT_FALSE(car->canFire);
   EXPECT_TRUE(game->spawnedObjects.empty());
+  EXPECT_TRUE(StepUntil([this] { return eng().scenes().active().name() == MgrLevel::kMapScene; }, 400));
+  Frames(60);  // the veil lifts and the loader lets go
 }
 
 TEST_F(CarTest, AScriptedShotLightsTheDotsThenArrivesAndTheDriverCheers) {

@@ -20,7 +20,8 @@ std::string ReadKey(const Json& k, ClipCurve& curve, std::size_t i) {
   if (value == k.end()) return at + "a key needs a 'value'";
   Curve c;
   if (std::string err = ReadCurve(k, c); !err.empty()) return at + err;
-  float t = time->get<float>();
+  float t = 0;
+  if (std::string err = fields_detail::ReadNumber(*time, t); !err.empty()) return at + "'time': " + err;
   switch (curve.property) {
     case ClipCurve::Property::Position:
     case ClipCurve::Property::Scale: {
@@ -30,10 +31,13 @@ std::string ReadKey(const Json& k, ClipCurve& curve, std::size_t i) {
       curve.vectors.push_back({t, v, c});
       break;
     }
-    case ClipCurve::Property::Rotation:
+    case ClipCurve::Property::Rotation: {
       if (!value->is_number()) return at + "expected degrees";
-      curve.angles.push_back({t, value->get<float>(), c});
+      float degrees = 0;
+      if (std::string err = fields_detail::ReadNumber(*value, degrees); !err.empty()) return at + err;
+      curve.angles.push_back({t, degrees, c});
       break;
+    }
     case ClipCurve::Property::Active:
     case ClipCurve::Property::Enabled:
       if (!value->is_boolean()) return at + "expected a bool";
@@ -99,7 +103,9 @@ std::string FieldTraits<AnimationClip>::Read(const Json& j, AnimationClip& clip,
   clip.length = last;
   if (auto length = j.find("length"); length != j.end()) {
     if (!length->is_number()) return where + "'length' should be seconds";
-    clip.length = std::max(last, length->get<float>());
+    float seconds = 0;
+    if (std::string err = fields_detail::ReadNumber(*length, seconds); !err.empty()) return where + "'length': " + err;
+    clip.length = std::max(last, seconds);
   }
   return {};
 }

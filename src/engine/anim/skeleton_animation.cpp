@@ -21,7 +21,8 @@ void SkeletonAnimation::Awake() {
 bool SkeletonAnimation::Load(const std::string& name) {
   auto data = Resources::Load<SkeletonData>(name);
   if (!data) {
-    Log::Error(gameObject().Path() + ": skeleton '" + name + "' did not load; nothing is drawn");
+    // The loader logged the error and the file; this says who goes undrawn.
+    Log::Warning(gameObject().Path() + ": skeleton '" + name + "' did not load; nothing is drawn");
     return false;
   }
   skeleton = name;

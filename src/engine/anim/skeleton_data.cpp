@@ -84,7 +84,7 @@ private:
     auto it = o.find(key);
     if (it == o.end()) return true;
     if (!it->is_number()) return Fail(where, std::string("'") + key + "' should be a number");
-    v = it->get<float>();
+    if (std::string err = fields_detail::ReadNumber(*it, v); !err.empty()) return Fail(where, std::string("'") + key + "': " + err);
     return true;
   }
 
@@ -98,7 +98,9 @@ private:
 
   bool Pair(const Json& j, Vec2& v, const std::string& where) {
     if (j.is_number()) {
-      v = {j.get<float>(), j.get<float>()};
+      float both = 0;
+      if (std::string err = fields_detail::ReadNumber(j, both); !err.empty()) return Fail(where, err);
+      v = {both, both};
       return true;
     }
     Vec3 p{v.x, v.y, 0};

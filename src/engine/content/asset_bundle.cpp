@@ -29,7 +29,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const fs::path& file, std
 }
 
 void AssetBundle::LogMiss(const std::string& path) const {
-  Log::Warning("bundle " + name_ + ": no asset '" + path + "'");
+  if (!source_->damage().empty()) Log::Error("bundle " + name_ + ": asset '" + path + "' is damaged (" + source_->damage() + ")");
+  else Log::Warning("bundle " + name_ + ": no asset '" + path + "'");
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundleRequest::FromName(const std::string& name) {

@@ -31,6 +31,7 @@ public:
   /// An asset by its resource path ("Prefabs/Bullet" for a template, "car_engine" for a clip);
   /// a missing or broken member is logged and gives nullptr.
   template <class T> std::shared_ptr<T> LoadAsset(const std::string& path) const {
+    source_->ForgetDamage();
     std::shared_ptr<T> asset = ResourceLoader<T>::LoadFrom(*source_, path);
     if (!asset) LogMiss(path);
     return asset;

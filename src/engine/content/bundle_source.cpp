@@ -3,6 +3,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <new>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -24,23 +27,83 @@ std::unique_ptr<BundleSource> BundleSource::Open(const std::filesystem::path& fi
     zip_error_fini(&ze);
     return nullptr;
   }
-  return std::unique_ptr<BundleSource>(new BundleSource(archive, file));
+  std::uint64_t bytes = std::filesystem::file_size(file, ec);
+  return std::unique_ptr<BundleSource>(new BundleSource(archive, file, ec ? 0 : bytes));
 }
 
 BundleSource::~BundleSource() { zip_discard(Zip(archive_)); }
 
 std::optional<std::string> BundleSource::Read(const std::string& path) const {
+  std::string why;
+  return ReadChecked(path, why);
+}
+
+std::optional<std::string> BundleSource::ReadChecked(const std::string& path, std::string& why) const {
   zip_int64_t index = zip_name_locate(Zip(archive_), path.c_str(), 0);
   if (index < 0) return std::nullopt;
+  auto data = ReadEntry(index, why);
+  if (!data) {
+    why = "damaged entry: " + why;
+    damage_ = why;
+  }
+  return data;
+}
+
+// The sizes an entry claims are checked before anything is reserved: a few bytes of header can claim
+// gigabytes.
+std::optional<std::string> BundleSource::ReadEntry(std::int64_t index, std::string& why) const {
   zip_stat_t st;
-  if (zip_stat_index(Zip(archive_), static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
+  zip_stat_init(&st);
+  if (zip_stat_index(Zip(archive_), static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+      !(st.valid & ZIP_STAT_COMP_SIZE)) {
+    why = "no sizes";
     return std::nullopt;
+  }
+  if (st.size > kMaxEntryBytes) {
+    why = fmt::format("claims {} bytes, over the cap of {}", st.size, kMaxEntryBytes);
+    return std::nullopt;
+  }
+  if (st.comp_size > archiveBytes_) {
+    why = fmt::format("claims {} packed bytes in an archive of {}", st.comp_size, archiveBytes_);
+    return std::nullopt;
+  }
+  // Deflate packs at most about 1032 to 1; a stored entry is its own size.
+  bool stored = (st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method == ZIP_CM_STORE;
+  std::uint64_t most = stored ? st.comp_size : st.comp_size * 1032 + 1024;
+  if (st.size > most) {
+    why = fmt::format("claims {} bytes from {} packed", st.size, st.comp_size);
+    return std::nullopt;
+  }
   zip_file_t* f = zip_fopen_index(Zip(archive_), static_cast<zip_uint64_t>(index), 0);
-  if (!f) return std::nullopt;
-  std::string data(static_cast<std::size_t>(st.size), '\0');
-  zip_int64_t got = zip_fread(f, data.data(), st.size);
+  if (!f) {
+    why = zip_strerror(Zip(archive_));
+    return std::nullopt;
+  }
+  std::optional<std::string> data;
+  try {
+    data.emplace();
+    data->reserve(static_cast<std::size_t>(st.size));
+    char chunk[64 * 1024];
+    // One byte past the claim is read, so an entry longer than it says is caught.
+    while (data->size() <= st.size) {
+      zip_int64_t got = zip_fread(f, chunk, sizeof chunk);
+      if (got < 0) {
+        why = zip_file_strerror(f);
+        data.reset();
+        break;
+      }
+      if (got == 0) break;
+      data->append(chunk, static_cast<std::size_t>(got));
+    }
+    if (data && data->size() != st.size) {
+      why = fmt::format("holds {} bytes where it claims {}", data->size(), st.size);
+      data.reset();
+    }
+  } catch (const std::bad_alloc&) {
+    why = fmt::format("out of memory for {} bytes", st.size);
+    data.reset();
+  }
   zip_fclose(f);
-  if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) return std::nullopt;  // a damaged member
   return data;
 }
 

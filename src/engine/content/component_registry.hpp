@@ -19,6 +19,8 @@ public:
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
+    /// Rules over a whole component, run once its object is read.
+    std::vector<std::function<FieldProblem(const Component&)>> checks;
     const FieldInfo* Field(const std::string& field) const {
       for (auto& f : fields)
         if (f.name == field) return &f;
@@ -33,7 +35,8 @@ public:
   template <class T> bool Register(const std::string& name) {
     Fields<T> f;
     if constexpr (requires { T::Describe(f); }) T::Describe(f);
-    return Add(Entry{name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, std::move(f.list)});
+    return Add(Entry{name, [] { return std::unique_ptr<Component>(std::make_unique<T>()); }, std::move(f.list),
+                     std::move(f.checks)});
   }
   bool Add(Entry entry);
   const Entry* Find(const std::string& name) const;

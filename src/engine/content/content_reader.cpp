@@ -3,6 +3,8 @@
 #include <memory>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/content/component_registry.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
@@ -26,6 +28,25 @@ std::string TypeName(const Json& j) {
     default: return "something else";
   }
 }
+std::string Excerpt(std::string_view text) {
+  constexpr std::size_t kMax = 60;
+  if (text.size() <= kMax) return std::string(text);
+  return std::string(text.substr(0, kMax)) + "...";
+}
+std::string ValueExcerpt(const Json& j) {
+  // A huge value is dumped only to the excerpt's length.
+  if (j.is_array() || j.is_object()) return j.empty() ? j.dump() : std::string(j.is_array() ? "[...]" : "{...}");
+  if (j.is_string()) return "\"" + Excerpt(j.get_ref<const std::string&>()) + "\"";
+  return j.dump();
+}
+std::string OutOfRange(double value, const NumberRange& range) {
+  auto num = [](double x) { return fmt::format("{}", x); };
+  std::string want;
+  if (std::isinf(range.max)) want = (range.aboveMin ? "above " : "at least ") + num(range.min);
+  else if (std::isinf(range.min)) want = "at most " + num(range.max);
+  else want = "from " + num(range.min) + " to " + num(range.max);
+  return "must be " + want + ", got " + num(value);
+}
 bool TemplateExists(const std::string& path) { return Resources::Exists("templates/" + path + ".json"); }
 std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::string(GameObject*)> assign) {
   if (j.is_null()) return {};
@@ -35,9 +56,9 @@ std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::s
   std::string where = ctx.Where();
   ctx.Defer([path, from, where, &ctx, assign = std::move(assign)]() -> std::string {
     GameObject* obj = ctx.ResolvePath(path, from);
-    if (!obj) return where + ": no object at path '" + path + "'";
+    if (!obj) return where + ": no object at path '" + Excerpt(path) + "'";
     std::string why = assign(obj);
-    return why.empty() ? std::string() : where + ": object '" + path + "' " + why;
+    return why.empty() ? std::string() : where + ": object '" + Excerpt(path) + "' " + why;
   });
   return {};
 }
@@ -49,7 +70,8 @@ std::string ReadFloats(const Json& j, float* out, std::size_t minCount, std::siz
     return std::string("expected ") + what + ", got " + fields_detail::TypeName(j);
   for (std::size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) return std::string("expected ") + what + ", item " + std::to_string(i) + " is not a number";
-    out[i] = j[i].get<float>();
+    if (std::string err = fields_detail::ReadNumber(j[i], out[i]); !err.empty())
+      return "item " + std::to_string(i) + ": " + err;
   }
   return {};
 }
@@ -78,7 +100,7 @@ std::string ReadColor(const Json& j, Color& v) {
         for (std::size_t i = 1; i < s.size(); ++i) {
           char c = s[i];
           int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-          if (d < 0) return "bad colour '" + s + "'";
+          if (d < 0) return "bad colour '" + fields_detail::Excerpt(s) + "'";
           value = value * 16 + static_cast<unsigned>(d);
         }
         if (s.size() == 7) value = (value << 8) | 0xFF;
@@ -87,7 +109,7 @@ std::string ReadColor(const Json& j, Color& v) {
         return {};
       }
     }
-    return "bad colour '" + s + "' (want #RRGGBB or #RRGGBBAA)";
+    return "bad colour '" + fields_detail::Excerpt(s) + "' (want #RRGGBB or #RRGGBBAA)";
   }
   float f[4] = {1, 1, 1, 1};
   std::string err = ReadFloats(j, f, 3, 4, "[r, g, b] or [r, g, b, a]");
@@ -100,6 +122,10 @@ std::string FieldTraits<Handle<GameObject>>::Read(const Json& j, Handle<GameObje
     v = Handle<GameObject>(obj);
     return {};
   });
+}
+
+std::string ReadContext::Where() const {
+  return file + ": object '" + fields_detail::Excerpt(objectPath) + "' field '" + fields_detail::Excerpt(field) + "'";
 }
 
 GameObject* ReadContext::ResolvePath(const std::string& path, GameObject* from) const {
@@ -126,11 +152,22 @@ public:
       error = ctx_.file + ": an object must be a JSON object";
       return nullptr;
     }
+    // Counted across template copies too: the reader recurses once per level.
+    struct Level {
+      int& n;
+      explicit Level(int& count) : n(++count) {}
+      ~Level() { --n; }
+    } level(level_);
+    if (level_ > kMaxObjectDepth) {
+      error = ctx_.file + ": object under '" + fields_detail::Excerpt(pathPrefix) + "': objects nest deeper than " +
+              std::to_string(kMaxObjectDepth) + " levels";
+      return nullptr;
+    }
     std::unique_ptr<GameObject> obj;
     std::string name = "GameObject";
     if (auto n = node.find("name"); n != node.end()) {
       if (!n->is_string()) {
-        error = ctx_.file + ": object under '" + pathPrefix + "' field 'name': expected a string";
+        error = ctx_.file + ": object under '" + fields_detail::Excerpt(pathPrefix) + "' field 'name': expected a string";
         return nullptr;
       }
       name = n->get<std::string>();
@@ -141,13 +178,13 @@ public:
     if (isCopy) {
       const Json& ref = node["template"];
       if (!ref.is_string()) {
-        error = ctx_.file + ": object '" + objPath + "' field 'template': expected a template path";
+        error = ctx_.file + ": object '" + fields_detail::Excerpt(objPath) + "' field 'template': expected a template path";
         return nullptr;
       }
       auto tpl = LoadNested(ref.get<std::string>(), objPath, "template", error);
       if (!tpl) return nullptr;
       if (tpl->IsPart()) {
-        error = ctx_.file + ": object '" + objPath + "' field 'template': '" + tpl->path +
+        error = ctx_.file + ": object '" + fields_detail::Excerpt(objPath) + "' field 'template': '" + tpl->path +
                 "' holds several objects; a scene includes it with \"include\"";
         return nullptr;
       }
@@ -156,6 +193,7 @@ public:
       inner.file = tpl->label;
       ObjectBuilder sub(inner);
       sub.depth_ = depth_;
+      sub.level_ = level_ - 1;
       obj = sub.Build(tpl->root, "", parentActive, error);
       --depth_;
       if (!obj) return nullptr;
@@ -210,6 +248,23 @@ public:
     return true;
   }
 
+  /// The whole-component rules of every component below obj, once the tree is read.
+  static bool CheckTree(const GameObject& obj, const std::string& file, const std::string& path, std::string& error) {
+    for (auto& comp : obj.components_) {
+      const auto* entry = ComponentRegistry::Get().Find(comp->typeName_);
+      if (!entry) continue;
+      for (auto& rule : entry->checks) {
+        FieldProblem problem = rule(*comp);
+        if (problem.empty()) continue;
+        error = file + ": object '" + fields_detail::Excerpt(path) + "' field '" + problem.field + "': " + problem.what;
+        return false;
+      }
+    }
+    for (auto& ch : obj.children_)
+      if (!CheckTree(*ch, file, path + "/" + ch->name_, error)) return false;
+    return true;
+  }
+
   static void SetActiveFlags(GameObject* obj, bool parentActive) {
     obj->activeInHierarchy_ = obj->activeSelf_ && parentActive;
     for (auto& ch : obj->children_) SetActiveFlags(ch.get(), obj->activeInHierarchy_);
@@ -232,11 +287,13 @@ private:
                                        std::string& error) {
     auto tpl = Resources::Load<Template>(path);
     if (!tpl) {
-      error = ctx_.file + ": object '" + objPath + "' field '" + key + "': no template '" + path + "'";
+      error = ctx_.file + ": object '" + fields_detail::Excerpt(objPath) + "' field '" + key + "': no template '" +
+              fields_detail::Excerpt(path) + "'";
       return nullptr;
     }
     if (++depth_ > 16) {
-      error = ctx_.file + ": object '" + objPath + "': templates nest too deep (a template includes itself?)";
+      error = ctx_.file + ": object '" + fields_detail::Excerpt(objPath) +
+              "': templates nest too deep (a template includes itself?)";
       return nullptr;
     }
     return tpl;
@@ -256,12 +313,14 @@ private:
         if (!value.is_string()) err = "expected a string";
         else obj.tag_ = value.get<std::string>();
       } else if (key == "layer") {
-        if (value.is_number_integer() && value.get<int>() >= 0 && value.get<int>() < Layers::kCount) {
-          obj.layer_ = value.get<int>();
+        int layer = -1;
+        if (value.is_number_integer() && fields_detail::ReadNumber(value, layer).empty() && layer >= 0 &&
+            layer < Layers::kCount) {
+          obj.layer_ = layer;
         } else if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0) {
           obj.layer_ = Layers::NameToLayer(value.get<std::string>());
         } else {
-          err = "unknown layer " + value.dump();
+          err = "unknown layer " + fields_detail::ValueExcerpt(value);
         }
       } else if (key == "active") {
         if (!value.is_boolean()) err = "expected a bool";
@@ -271,12 +330,16 @@ private:
         err = ReadVec3(value, p);
         obj.transform_.SetLocalPosition(p);
       } else if (key == "rotation") {
+        float degrees = 0;
         if (!value.is_number()) err = "expected degrees";
-        else obj.transform_.SetLocalRotation(value.get<float>());
+        else if ((err = fields_detail::ReadNumber(value, degrees)).empty()) obj.transform_.SetLocalRotation(degrees);
       } else if (key == "scale") {
         Vec3 s = obj.transform_.localScale();
-        if (value.is_number()) s = {value.get<float>(), value.get<float>(), value.get<float>()};
-        else {
+        float uniform = 1;
+        if (value.is_number()) {
+          err = fields_detail::ReadNumber(value, uniform);
+          if (err.empty()) s = {uniform, uniform, uniform};
+        } else {
           s.z = 1;
           err = ReadVec3(value, s);
           if (err.empty() && value.size() == 2) s.z = 1;
@@ -331,8 +394,8 @@ private:
       std::string where = basePath.empty() ? path : basePath + "/" + path;
       ctx_.objectPath = owner;
       ctx_.field = "overrides";
-      if (!target || path.empty()) return Failed(error, "no object at path '" + path + "'");
-      if (!patch.is_object()) return Failed(error, "'" + path + "' expected an object");
+      if (!target || path.empty()) return Failed(error, "no object at path '" + fields_detail::Excerpt(path) + "'");
+      if (!patch.is_object()) return Failed(error, "'" + fields_detail::Excerpt(path) + "' expected an object");
       if (!Apply(*target, patch, where, kPatchKeys, true, true, error)) return false;
     }
     return true;
@@ -353,11 +416,12 @@ private:
     if (!ref.is_string()) return Failed(error, "expected a template path");
     auto part = LoadNested(label, label, "include", error);
     if (!part) return false;
-    if (!part->IsPart()) return Failed(error, "'" + label + "' holds one object; use \"template\"");
+    if (!part->IsPart()) return Failed(error, "'" + fields_detail::Excerpt(label) + "' holds one object; use \"template\"");
     ReadContext inner;
     inner.file = part->label;
     ObjectBuilder sub(inner);
     sub.depth_ = depth_;
+    sub.level_ = level_;
     std::vector<std::unique_ptr<GameObject>> built;
     bool ok = sub.BuildList(part->root, built, error) && sub.ResolveAll(error);
     --depth_;
@@ -397,7 +461,8 @@ private:
     std::string type = comp[typeKey].get<std::string>();
     const auto* entry = ComponentRegistry::Get().Find(type);
     if (!entry) {
-      error = ctx_.file + ": object '" + ctx_.objectPath + "': unknown component type '" + type + "'";
+      error = ctx_.file + ": object '" + fields_detail::Excerpt(ctx_.objectPath) + "': unknown component type '" +
+              fields_detail::Excerpt(type) + "'";
       return false;
     }
     Component* target = nullptr;
@@ -437,8 +502,11 @@ private:
     return true;
   }
 
+  static constexpr int kMaxObjectDepth = 64;
+
   ReadContext& ctx_;
-  int depth_ = 0;
+  int depth_ = 0;  // template files within template files
+  int level_ = 0;  // objects within objects
 };
 
 bool ContentReader::SceneExists(const std::string& name) { return Resources::Exists("scenes/" + name + ".json"); }
@@ -446,10 +514,12 @@ bool ContentReader::SceneExists(const std::string& name) { return Resources::Exi
 bool ContentReader::BuildScene(const std::string& name, Scene& into, std::string& error, const ContentSource* source) {
   const ContentSource& from = source ? *source : Resources::All();
   std::string file = "scenes/" + name + ".json";
-  auto text = from.Read(file);
+  std::string why;
+  auto text = from.ReadChecked(file, why);
   std::string label = from.Label(file);
   if (!text) {
-    error = label + ": no such scene";
+    // A damaged scene is not a missing one: whoever reads the log must know which to fix.
+    error = label + (why.empty() ? ": no such scene" : ": " + why);
     return false;
   }
   auto json = ParseJson(*text, error);
@@ -467,7 +537,7 @@ bool ContentReader::BuildSceneFromJson(const Json& json, const std::string& labe
   }
   for (auto& [key, value] : json.items()) {
     if (key != "objects") {
-      error = label + ": unknown scene field '" + key + "'";
+      error = label + ": unknown scene field '" + fields_detail::Excerpt(key) + "'";
       return false;
     }
   }
@@ -478,6 +548,8 @@ bool ContentReader::BuildSceneFromJson(const Json& json, const std::string& labe
   ObjectBuilder builder(ctx);
   std::vector<std::unique_ptr<GameObject>> built;
   bool ok = builder.BuildList(json["objects"], built, error) && builder.ResolveAll(error);
+  for (std::size_t i = 0; ok && i < built.size(); ++i)
+    ok = ObjectBuilder::CheckTree(*built[i], label, built[i]->name(), error);
   if (ok)
     for (auto& obj : built) sm.AddRoot(into, std::move(obj));
   sm.EndConstruction();
@@ -494,7 +566,7 @@ GameObject* ContentReader::BuildTree(const Template& tpl, std::string& error) {
   bool ok = obj != nullptr;
   if (ok) {
     ctx.tops = {obj.get()};
-    ok = builder.ResolveAll(error);
+    ok = builder.ResolveAll(error) && ObjectBuilder::CheckTree(*obj, tpl.label, obj->name(), error);
   }
   GameObject* raw = nullptr;
   if (ok) {

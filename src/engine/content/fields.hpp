@@ -1,6 +1,10 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -38,7 +42,7 @@ public:
   std::vector<GameObject*> tops;
 
   std::vector<std::function<std::string()>>& deferred() { return deferred_; }
-  std::string Where() const { return file + ": object '" + objectPath + "' field '" + field + "'"; }
+  std::string Where() const;
 
 private:
   std::vector<std::function<std::string()>> deferred_;
@@ -49,7 +53,34 @@ template <class E> struct EnumNames { static constexpr bool defined = false; };
 
 namespace fields_detail {
 std::string TypeName(const Json& j);
+/// At most a short start of text, for error messages: content may be huge.
+std::string Excerpt(std::string_view text);
+/// The JSON value as an excerpt of its text.
+std::string ValueExcerpt(const Json& j);
 bool TemplateExists(const std::string& path);
+
+/// A JSON number stored as M: refused when it is not finite once it is an M (1e39 in a float) or is
+/// an integer M cannot hold, so no such value reaches the physics or the renderer. "" or the error.
+template <class M> std::string ReadNumber(const Json& j, M& v) {
+  if constexpr (std::is_floating_point_v<M>) {
+    if (!j.is_number()) return "expected a number, got " + TypeName(j);
+    double d = j.get<double>();
+    M x = static_cast<M>(d);
+    if (!std::isfinite(x))
+      return "number " + (std::isfinite(d) ? ValueExcerpt(j) : std::string("(infinite)")) + " is out of range for a " +
+             (sizeof(M) == sizeof(float) ? "float" : "double");
+    v = x;
+  } else {
+    static_assert(std::is_integral_v<M>);
+    if (!j.is_number_integer()) return "expected an integer, got " + TypeName(j);
+    bool fits = j.is_number_unsigned() ? std::in_range<M>(j.get<std::uint64_t>()) : std::in_range<M>(j.get<std::int64_t>());
+    if (!fits)
+      return "integer " + ValueExcerpt(j) + " does not fit its field (" + std::to_string(std::numeric_limits<M>::min()) +
+             " to " + std::to_string(std::numeric_limits<M>::max()) + ")";
+    v = j.is_number_unsigned() ? static_cast<M>(j.get<std::uint64_t>()) : static_cast<M>(j.get<std::int64_t>());
+  }
+  return {};
+}
 /// Reads an object path and, once the file's objects exist, hands the object to assign, which
 /// returns "" or what is wrong with it.
 std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::string(GameObject*)> assign);
@@ -68,19 +99,11 @@ template <> struct FieldTraits<bool> {
 
 template <class M>
 struct FieldTraits<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
-  static std::string Read(const Json& j, M& v, ReadContext&) {
-    if (!j.is_number_integer()) return "expected an integer, got " + fields_detail::TypeName(j);
-    v = j.get<M>();
-    return {};
-  }
+  static std::string Read(const Json& j, M& v, ReadContext&) { return fields_detail::ReadNumber(j, v); }
 };
 
 template <class M> struct FieldTraits<M, std::enable_if_t<std::is_floating_point_v<M>>> {
-  static std::string Read(const Json& j, M& v, ReadContext&) {
-    if (!j.is_number()) return "expected a number, got " + fields_detail::TypeName(j);
-    v = j.get<M>();
-    return {};
-  }
+  static std::string Read(const Json& j, M& v, ReadContext&) { return fields_detail::ReadNumber(j, v); }
 };
 
 template <> struct FieldTraits<std::string> {
@@ -94,7 +117,14 @@ template <> struct FieldTraits<std::string> {
 template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static std::string Read(const Json& j, E& v, ReadContext&) {
     if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<long long>());
+      std::underlying_type_t<E> raw{};
+      if (std::string err = fields_detail::ReadNumber(j, raw); !err.empty()) return err;
+      if constexpr (EnumNames<E>::defined) {
+        constexpr auto count = std::size(EnumNames<E>::names);
+        if (!std::in_range<std::size_t>(raw) || static_cast<std::size_t>(raw) >= count)
+          return "enum value " + std::to_string(raw) + " out of range (0 to " + std::to_string(count - 1) + ")";
+      }
+      v = static_cast<E>(raw);
       return {};
     }
     if constexpr (EnumNames<E>::defined) {
@@ -108,7 +138,7 @@ template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
           }
           ++i;
         }
-        return "unknown value '" + s + "'";
+        return "unknown value '" + fields_detail::Excerpt(s) + "'";
       }
     }
     return "expected an enum value, got " + fields_detail::TypeName(j);
@@ -137,7 +167,8 @@ template <> struct FieldTraits<TemplateRef> {
     }
     if (!j.is_string()) return "expected a template path, got " + fields_detail::TypeName(j);
     v.path = j.get<std::string>();
-    if (!v.path.empty() && !fields_detail::TemplateExists(v.path)) return "no template '" + v.path + "'";
+    if (!v.path.empty() && !fields_detail::TemplateExists(v.path))
+      return "no template '" + fields_detail::Excerpt(v.path) + "'";
     return {};
   }
 };
@@ -172,10 +203,53 @@ template <class M> struct FieldTraits<std::vector<M>> {
   }
 };
 
+/// The bounds a number setting keeps (each number of a vector or list, too): the values Box2D cannot
+/// take, or that mean nothing (a negative mass or size), are refused where the content is read.
+struct NumberRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool aboveMin = false;  // min itself refused
+  static NumberRange AtLeast(double m) { return {m, std::numeric_limits<double>::infinity(), false}; }
+  static NumberRange Above(double m) { return {m, std::numeric_limits<double>::infinity(), true}; }
+  static NumberRange Between(double lo, double hi) { return {lo, hi, false}; }
+};
+
+namespace fields_detail {
+std::string OutOfRange(double value, const NumberRange& range);
+inline std::string CheckRange(double x, const NumberRange& r) {
+  bool ok = (r.aboveMin ? x > r.min : x >= r.min) && x <= r.max;
+  return ok ? std::string() : OutOfRange(x, r);
+}
+template <class M> std::string CheckRange(const M& v, const NumberRange& r) {
+  if constexpr (std::is_arithmetic_v<M>) {
+    return CheckRange(static_cast<double>(v), r);
+  } else if constexpr (std::is_same_v<M, Vec2>) {
+    for (float x : {v.x, v.y})
+      if (auto err = CheckRange(static_cast<double>(x), r); !err.empty()) return err;
+    return {};
+  } else if constexpr (std::is_same_v<M, Vec3>) {
+    for (float x : {v.x, v.y, v.z})
+      if (auto err = CheckRange(static_cast<double>(x), r); !err.empty()) return err;
+    return {};
+  } else {
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (auto err = CheckRange(v[i], r); !err.empty()) return "item " + std::to_string(i) + ": " + err;
+    return {};
+  }
+}
+}  // namespace fields_detail
+
 /// One setting of a component type: its name in content and how to read it into an instance.
 struct FieldInfo {
   std::string name;
   std::function<std::string(const Json&, Component&, ReadContext&)> read;
+};
+
+/// What a whole-component rule found: the field at fault (as content names it) and why; empty when fine.
+struct FieldProblem {
+  std::string field;
+  std::string what;
+  bool empty() const { return what.empty(); }
 };
 
 /// A component type's table of settings, declared once in its static Describe(Fields<T>&).
@@ -188,7 +262,24 @@ public:
                              }});
     return *this;
   }
+  /// The same, refusing a value outside range.
+  template <class M, class C> Fields& Add(std::string name, M C::*member, NumberRange range) {
+    static_assert(std::is_base_of_v<C, T>, "the member must belong to the component or a base of it");
+    list.push_back(FieldInfo{std::move(name), [member, range](const Json& j, Component& c, ReadContext& ctx) {
+                               M& value = static_cast<T&>(c).*member;
+                               std::string err = FieldTraits<M>::Read(j, value, ctx);
+                               return err.empty() ? fields_detail::CheckRange(value, range) : err;
+                             }});
+    return *this;
+  }
+  /// A rule over the whole component once its object is read (a value its object's own settings make
+  /// wrong); returns "" or the problem, naming the field.
+  Fields& Check(std::function<FieldProblem(const T&)> rule) {
+    checks.push_back([rule = std::move(rule)](const Component& c) { return rule(static_cast<const T&>(c)); });
+    return *this;
+  }
   std::vector<FieldInfo> list;
+  std::vector<std::function<FieldProblem(const Component&)>> checks;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "engine/log/log.hpp"
@@ -25,11 +26,20 @@ std::optional<std::string> FolderSource::Read(const std::string& path) const {
   std::error_code ec;
   fs::path full = root_ / path;
   if (!fs::is_regular_file(full, ec)) return std::nullopt;
+  if (fs::file_size(full, ec) > kMaxContentFileBytes || ec) {
+    Log::Error(full.string() + ": over the content size cap of " + std::to_string(kMaxContentFileBytes) + " bytes");
+    return std::nullopt;
+  }
   std::ifstream in(full, std::ios::binary);
   if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  try {
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  } catch (const std::bad_alloc&) {
+    Log::Error(full.string() + ": out of memory reading it");
+    return std::nullopt;
+  }
 }
 
 bool FolderSource::Exists(const std::string& path) const {
@@ -56,6 +66,14 @@ std::vector<std::string> FolderSource::List(const std::string& dir, const std::s
 std::optional<std::string> SearchPath::Read(const std::string& path) const {
   for (const ContentSource* s : sources_)
     if (auto text = s->Read(path)) return text;
+  return std::nullopt;
+}
+
+std::optional<std::string> SearchPath::ReadChecked(const std::string& path, std::string& why) const {
+  for (const ContentSource* s : sources_) {
+    auto text = s->ReadChecked(path, why);
+    if (text || !why.empty()) return text;
+  }
   return std::nullopt;
 }
 
@@ -148,11 +166,14 @@ std::shared_ptr<Template> ResourceLoader<Template>::Load(const std::string& path
 
 std::shared_ptr<Template> ResourceLoader<Template>::LoadFrom(const ContentSource& source, const std::string& path) {
   std::string file = "templates/" + path + ".json";
-  auto text = source.Read(file);
-  if (!text) return nullptr;
   std::string error;
-  auto json = ParseJson(*text, error);
+  auto text = source.ReadChecked(file, error);
   std::string label = source.Label(file);
+  if (!text) {
+    if (!error.empty()) Log::Error(label + ": " + error);
+    return nullptr;
+  }
+  auto json = ParseJson(*text, error);
   if (!json) {
     Log::Error(label + ": " + error);
     return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +17,13 @@ class ContentSource {
 public:
   virtual ~ContentSource() = default;
   virtual std::optional<std::string> Read(const std::string& path) const = 0;
+  /// The same, saying in why what is wrong when the file is there but cannot be read (damaged, over
+  /// the size cap); why stays "" when there is simply no such file.
+  virtual std::optional<std::string> ReadChecked(const std::string& path, std::string& why) const {
+    auto text = Read(path);
+    if (!text && Exists(path)) why = "cannot be read";
+    return text;
+  }
   virtual bool Exists(const std::string& path) const = 0;
   /// Every file path below dir (recursive) that ends in extension.
   virtual std::vector<std::string> List(const std::string& dir, const std::string& extension) const = 0;
@@ -36,11 +44,16 @@ private:
   std::filesystem::path root_;
 };
 
+/// No content file is read past this size (a picture, a clip or a scene); nothing is reserved for a
+/// bigger one.
+inline constexpr std::uintmax_t kMaxContentFileBytes = 64u << 20;
+
 /// Several sources searched in order: a path is read from the first that has it.
 class SearchPath final : public ContentSource {
 public:
   explicit SearchPath(std::vector<const ContentSource*> sources) : sources_(std::move(sources)) {}
   std::optional<std::string> Read(const std::string& path) const override;
+  std::optional<std::string> ReadChecked(const std::string& path, std::string& why) const override;
   bool Exists(const std::string& path) const override;
   std::vector<std::string> List(const std::string& dir, const std::string& extension) const override;
   std::string Label(const std::string& path) const override;

@@ -40,7 +40,8 @@ public:
 
   template <class T> static void DescribeBase(Fields<T>& f) {
     f.Add("offset", &Collider2D::offset_).Add("isTrigger", &Collider2D::isTrigger_);
-    f.Add("density", &Collider2D::density_).Add("material", &Collider2D::material_);
+    f.Add("density", &Collider2D::density_, NumberRange::AtLeast(0)).Add("material", &Collider2D::material_);
+    f.Check(physics_detail::NoZeroScale<T>);
   }
 
   Vec2 offset() const { return offset_; }

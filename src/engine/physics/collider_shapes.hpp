@@ -10,7 +10,7 @@ class BoxCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<BoxCollider2D>& f) {
     DescribeBase(f);
-    f.Add("size", &BoxCollider2D::size_);
+    f.Add("size", &BoxCollider2D::size_, NumberRange::AtLeast(0));
   }
   Vec2 size() const { return size_; }
   void SetSize(Vec2 size);
@@ -26,7 +26,7 @@ class CircleCollider2D final : public Collider2D {
 public:
   static void Describe(Fields<CircleCollider2D>& f) {
     DescribeBase(f);
-    f.Add("radius", &CircleCollider2D::radius_);
+    f.Add("radius", &CircleCollider2D::radius_, NumberRange::AtLeast(0));
   }
   float radius() const { return radius_; }
   void SetRadius(float r);

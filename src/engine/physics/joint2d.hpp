@@ -55,8 +55,9 @@ public:
     f.Add("connectedBody", &Joint2D::connectedBody_).Add("anchor", &Joint2D::anchor_);
     f.Add("connectedAnchor", &Joint2D::connectedAnchor_);
     f.Add("autoConfigureConnectedAnchor", &Joint2D::autoConfigureConnectedAnchor_);
-    f.Add("enableCollision", &Joint2D::enableCollision_).Add("breakForce", &Joint2D::breakForce_);
-    f.Add("breakTorque", &Joint2D::breakTorque_);
+    f.Add("enableCollision", &Joint2D::enableCollision_);
+    f.Add("breakForce", &Joint2D::breakForce_, NumberRange::AtLeast(0));
+    f.Add("breakTorque", &Joint2D::breakTorque_, NumberRange::AtLeast(0));
   }
 
   Rigidbody2D* attachedRigidbody() const;

@@ -8,7 +8,10 @@ using physics_detail::FromB2;
 using physics_detail::ToB2;
 
 namespace {
-std::string ReadFloats(const Json& j, std::initializer_list<std::pair<const char*, float*>> members) {
+// Each member is finite; those named in nonNegative are also at least 0 (a negative friction or
+// stiffness has no meaning, and Box2D mixes friction with a square root).
+std::string ReadFloats(const Json& j, std::initializer_list<std::pair<const char*, float*>> members,
+                       std::initializer_list<const char*> nonNegative = {}) {
   if (!j.is_object()) return "expected an object, got " + fields_detail::TypeName(j);
   for (auto& [key, value] : j.items()) {
     float* target = nullptr;
@@ -16,7 +19,9 @@ std::string ReadFloats(const Json& j, std::initializer_list<std::pair<const char
       if (key == name) target = ptr;
     if (!target) return "unknown key '" + key + "'";
     if (!value.is_number()) return "'" + key + "': expected a number, got " + fields_detail::TypeName(value);
-    *target = value.get<float>();
+    if (std::string err = fields_detail::ReadNumber(value, *target); !err.empty()) return "'" + key + "': " + err;
+    for (const char* name : nonNegative)
+      if (key == name && *target < 0) return "'" + key + "': " + fields_detail::CheckRange(*target, NumberRange::AtLeast(0));
   }
   return {};
 }
@@ -29,16 +34,17 @@ template <class Def> void CommonDef(Def& def, b2Body* a, b2Body* b, bool collide
 }  // namespace
 
 std::string FieldTraits<JointMotor2D>::Read(const Json& j, JointMotor2D& v, ReadContext&) {
-  return ReadFloats(j, {{"motorSpeed", &v.motorSpeed}, {"maxMotorTorque", &v.maxMotorTorque}});
+  return ReadFloats(j, {{"motorSpeed", &v.motorSpeed}, {"maxMotorTorque", &v.maxMotorTorque}}, {"maxMotorTorque"});
 }
 std::string FieldTraits<JointAngleLimits2D>::Read(const Json& j, JointAngleLimits2D& v, ReadContext&) {
   return ReadFloats(j, {{"min", &v.min}, {"max", &v.max}});
 }
 std::string FieldTraits<JointSuspension2D>::Read(const Json& j, JointSuspension2D& v, ReadContext&) {
-  return ReadFloats(j, {{"dampingRatio", &v.dampingRatio}, {"frequency", &v.frequency}, {"angle", &v.angle}});
+  return ReadFloats(j, {{"dampingRatio", &v.dampingRatio}, {"frequency", &v.frequency}, {"angle", &v.angle}},
+                    {"dampingRatio", "frequency"});
 }
 std::string FieldTraits<PhysicsMaterial2D>::Read(const Json& j, PhysicsMaterial2D& v, ReadContext&) {
-  return ReadFloats(j, {{"friction", &v.friction}, {"bounciness", &v.bounciness}});
+  return ReadFloats(j, {{"friction", &v.friction}, {"bounciness", &v.bounciness}}, {"friction", "bounciness"});
 }
 
 // Wheel -------------------------------------------------------------------------------------------

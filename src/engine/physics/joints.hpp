@@ -87,8 +87,10 @@ public:
   SpringJoint2D() : Joint2D(false) {}
   static void Describe(Fields<SpringJoint2D>& f) {
     DescribeBase(f);
-    f.Add("distance", &SpringJoint2D::distance_).Add("autoConfigureDistance", &SpringJoint2D::autoDistance_);
-    f.Add("frequency", &SpringJoint2D::frequency_).Add("dampingRatio", &SpringJoint2D::dampingRatio_);
+    f.Add("distance", &SpringJoint2D::distance_, NumberRange::AtLeast(0));
+    f.Add("autoConfigureDistance", &SpringJoint2D::autoDistance_);
+    f.Add("frequency", &SpringJoint2D::frequency_, NumberRange::AtLeast(0));
+    f.Add("dampingRatio", &SpringJoint2D::dampingRatio_, NumberRange::AtLeast(0));
   }
   float distance() const { return distance_; }
   void SetDistance(float metres);
@@ -111,7 +113,8 @@ public:
   DistanceJoint2D() : Joint2D(false) {}
   static void Describe(Fields<DistanceJoint2D>& f) {
     DescribeBase(f);
-    f.Add("distance", &DistanceJoint2D::distance_).Add("autoConfigureDistance", &DistanceJoint2D::autoDistance_);
+    f.Add("distance", &DistanceJoint2D::distance_, NumberRange::AtLeast(0));
+    f.Add("autoConfigureDistance", &DistanceJoint2D::autoDistance_);
     f.Add("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly_);
   }
   float distance() const { return distance_; }

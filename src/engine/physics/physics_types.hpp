@@ -83,4 +83,18 @@ template <> struct FieldTraits<PhysicsMaterial2D> {
 
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+namespace physics_detail {
+/// Content rule of bodies and colliders: an object with no extent on an axis (its own scale, or a
+/// parent's) gives Box2D no shape it can take.
+template <class T> FieldProblem NoZeroScale(const T& c) {
+  for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+    Vec3 s = o->transform().localScale();
+    if (s.x != 0 && s.y != 0) continue;
+    if (o == &c.gameObject()) return {"scale", "a body or collider cannot have a zero scale"};
+    return {"scale", "a body or collider cannot sit under an object of zero scale ('" + fields_detail::Excerpt(o->name()) + "')"};
+  }
+  return {};
+}
+}  // namespace physics_detail
+
 }  // namespace engine

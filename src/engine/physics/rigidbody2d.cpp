@@ -17,11 +17,14 @@ bool NearAngle(float a, float b) { return std::fabs(a - b) <= 1e-3f; }
 
 void Rigidbody2D::Describe(Fields<Rigidbody2D>& f) {
   f.Add("bodyType", &Rigidbody2D::bodyType_).Add("simulated", &Rigidbody2D::simulated_);
-  f.Add("useAutoMass", &Rigidbody2D::useAutoMass_).Add("mass", &Rigidbody2D::mass_);
-  f.Add("drag", &Rigidbody2D::drag_).Add("angularDrag", &Rigidbody2D::angularDrag_);
+  // Box2D refuses negative damping; a negative mass means nothing.
+  f.Add("useAutoMass", &Rigidbody2D::useAutoMass_).Add("mass", &Rigidbody2D::mass_, NumberRange::AtLeast(0));
+  f.Add("drag", &Rigidbody2D::drag_, NumberRange::AtLeast(0));
+  f.Add("angularDrag", &Rigidbody2D::angularDrag_, NumberRange::AtLeast(0));
   f.Add("gravityScale", &Rigidbody2D::gravityScale_).Add("constraints", &Rigidbody2D::constraints_);
   f.Add("continuous", &Rigidbody2D::continuous_).Add("sleepMode", &Rigidbody2D::sleepMode_);
   f.Add("velocity", &Rigidbody2D::velocity_).Add("angularVelocity", &Rigidbody2D::angularVelocity_);
+  f.Check(physics_detail::NoZeroScale<Rigidbody2D>);
 }
 
 Rigidbody2D::~Rigidbody2D() { DestroyBody(); }
