@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/game_object.hpp"
+#include "menus/num_lock_view.hpp"
+#include "promotion/ad_button.hpp"
+#include "promotion/ad_picture.hpp"
+#include "promotion/ad_view.hpp"
+#include "promotion/poster_move.hpp"
+#include "promotion/ad_fixture.hpp"
+
+using namespace dino;
+
+namespace {
+
+using AdWindowScenario = testing_support::AdServerTest;
+
+// Title → advertising button → window → tap the middle poster → number lock → the store link
+// (headless, it is only logged).
+TEST_F(AdWindowScenario, APosterTapPassesTheLockAndLogsTheStoreLink) {
+  Open("title");
+  auto buttons = engine::FindObjectsOfType<AdButton>();
+  ASSERT_EQ(buttons.size(), 1u);
+  AdButton* button = buttons.front();
+  ASSERT_TRUE(RunUntil([&] { return button->shown(); }));
+  Frames(40);  // it slides in
+  TapUI("UI/AdButton/Ad/Button");
+
+  AdView* view = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    auto views = engine::FindObjectsOfType<AdView>();
+    return !views.empty() && (view = views.front())->built();
+  }));
+  engine::GameObject* middle = nullptr;
+  for (auto& h : view->_PosterMove->_PosterLists)
+    if (std::abs(h->transform().position().x - view->transform().position().x) < 1) middle = h.get();
+  ASSERT_NE(middle, nullptr);
+  AdPoster* poster = middle->GetComponent<AdPoster>();
+  ASSERT_TRUE(RunUntil([&] { return poster->loaded(); }));
+  EXPECT_EQ(poster->record().AppID, 1002);
+  Tap(ScreenOfUI(middle));
+
+  auto locks = engine::FindObjectsOfType<NumLockView>();
+  ASSERT_EQ(locks.size(), 1u);
+  EXPECT_FALSE(log_->Contains("Open URL"));
+  NumLockView* lock = locks.front();
+  Frames(1);
+  engine::UIButton* right = lock->_Anses[static_cast<std::size_t>(lock->correctSlot())].get();
+  right->Press();
+  right->Release(true);
+  Frames(45);
+  EXPECT_TRUE(log_->Contains("Open URL: market://details?id=com.example.dinobakery"));
+  EXPECT_TRUE(engine::FindObjectsOfType<NumLockView>().empty());
+  EXPECT_EQ(Active(), "title");
+}
+
+}  // namespace
