@@ -8,6 +8,7 @@
 #include "engine/log/log.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/ui/ui_root.hpp"
 #include "promotion/poster_move.hpp"
 
 namespace dino {
@@ -90,7 +91,18 @@ void AdPicture::OpenStoreLink(const StoreAddresses& addresses) {
     engine::Platform::OpenURL(url);
   };
   if (app->_UseKidLock) {
-    if (MgrPrefab* prefab = App::GetPrefab()) prefab->OpenNumberLock(open);
+    MgrPrefab* prefab = App::GetPrefab();
+    engine::GameObject* lock = prefab ? prefab->OpenNumberLock(open) : nullptr;
+    // The advertising window is a root of its own; a lock drawn inside the screen's root would sit
+    // behind it and never take a touch.
+    if (lock && !lock->GetComponent<engine::UIRoot>()) {
+      int front = 0, width = 1024;
+      for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>())
+        if (root->order >= front) front = root->order, width = root->referenceWidth;
+      auto* own = lock->AddComponent<engine::UIRoot>();
+      own->order = front + 1;
+      own->referenceWidth = width;
+    }
     return;
   }
   open();
