@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ public:
   static constexpr const char* kBookScrollKey = "AnchorPosX";    ///< float, the book strip's scroll
 
   static constexpr int kDriverCount = 4;
+
+  /// Keys written inside `writes` are saved together: all of them or, on an error, none.
+  static void Together(const std::function<void()>& writes);
+
   static constexpr const char* kDefaultCar = "car1";
   static constexpr const char* kDefaultBoat = "boat1";
   /// Stored as the map's camera x, asks the level map for its intro pan.

@@ -1,9 +1,11 @@
 #include "menus/menu_types.hpp"
 
 #include "engine/content/component_registry.hpp"
+#include "menus/car_select_bump.hpp"
 #include "menus/driver_icon.hpp"
 #include "menus/driver_select.hpp"
 #include "menus/home.hpp"
+#include "menus/language_switch.hpp"
 #include "menus/level_icon.hpp"
 #include "menus/level_select.hpp"
 #include "menus/num_lock_view.hpp"
@@ -12,6 +14,7 @@
 #include "menus/start_title.hpp"
 #include "menus/title_anim.hpp"
 #include "menus/title_fish.hpp"
+#include "menus/title_loop.hpp"
 #include "menus/vehicle_icon.hpp"
 #include "menus/vehicle_prefab.hpp"
 #include "menus/vehicle_select.hpp"
@@ -20,9 +23,11 @@
 namespace dino {
 
 void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<CarSelectBump>("CarSelectBump");
   r.Register<DriverIcon>("DriverIcon");
   r.Register<DriverSelect>("DriverSelect");
   r.Register<Home>("Home");
+  r.Register<LanguageSwitch>("LanguageSwitch");
   r.Register<LevelIcon>("LevelIcon");
   r.Register<LevelSelect>("LevelSelect");
   r.Register<NumLockView>("NumLockView");
@@ -32,6 +37,7 @@ void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<TitleAnim>("TitleAnim");
   r.Register<TitleFish>("TitleFish");
   r.Register<TitleFlyFish>("TitleFlyFish");
+  r.Register<TitleLoop>("TitleLoop");
   r.Register<TitleRole>("TitleRole");
   r.Register<VehicleIcon>("VehicleIcon");
   r.Register<VehiclePrefab>("VehiclePrefab");

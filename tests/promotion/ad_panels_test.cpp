@@ -41,6 +41,7 @@ protected:
     }));
   }
   AdView* OpenWindow() {
+    Frames(45);  // the button slides in over 0.7 s
     TapUI("UI/AdButton/Ad/Button");
     AdView* view = nullptr;
     EXPECT_TRUE(RunUntil([&] { return (view = View()) && view->built(); }));
@@ -115,6 +116,18 @@ TEST_F(AdPanelsTest, WindowLaysOutCopiesOfTheListsAndClosingReadsTheCatalogueAga
   view = OpenWindow();
   EXPECT_EQ(view->posterCount(), 4);
   EXPECT_EQ(view->iconCount(), 8);
+}
+
+TEST_F(AdPanelsTest, ASecondClickWithinAThirdOfASecondDoesNothing) {
+  OpenTitle();
+  Button()->OnClick();
+  Button()->OnClick();
+  Frames(1);
+  EXPECT_EQ(engine::FindObjectsOfType<AdView>().size(), 1u);
+  Frames(20);  // 0.33 s: armed again
+  Button()->OnClick();
+  Frames(1);
+  EXPECT_EQ(engine::FindObjectsOfType<AdView>().size(), 2u);
 }
 
 TEST_F(AdPanelsTest, BrokenListsKeepTheButtonAndPanelAwayAndTheGameRunsOn) {
