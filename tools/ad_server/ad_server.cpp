@@ -1,6 +1,8 @@
 #include "ad_server.hpp"
 
 #include <httplib.h>
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <fstream>
@@ -33,6 +35,22 @@ std::string ContentType(const std::filesystem::path& file) {
   if (ext == ".jpg") return "image/jpeg";
   if (ext == ".svg") return "image/svg+xml";
   return "application/octet-stream";
+}
+
+/// Our sample pictures are drawn as SVG; the game takes only PNG and JPEG, so they are rasterised
+/// into the format the request names, as a real server's files would be.
+std::optional<std::string> Rasterise(const std::filesystem::path& svg, bool jpeg) {
+  SDL_Surface* picture = IMG_Load(svg.c_str());
+  if (!picture) return std::nullopt;
+  std::string buffer(8u << 20, '\0');
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  int failed = jpeg ? IMG_SaveJPG_RW(picture, rw, 0, 90) : IMG_SavePNG_RW(picture, rw, 0);
+  Sint64 size = SDL_RWtell(rw);
+  SDL_RWclose(rw);
+  SDL_FreeSurface(picture);
+  if (failed || size <= 0) return std::nullopt;
+  buffer.resize(static_cast<std::size_t>(size));
+  return buffer;
 }
 
 }  // namespace
@@ -148,13 +166,21 @@ void AdServer::Route() {
     } else if (SafeName(tail)) {
       file = content_ / root / tail;
     }
-    auto body = file.empty() ? std::nullopt : ReadFile(file);
+    std::optional<std::string> body;
+    std::string type = ContentType(file);
+    if (isPicture && file.extension() == ".svg") {
+      const bool jpeg = std::filesystem::path(tail).extension() == ".jpg";
+      std::lock_guard lock(mutex_);  // SDL_image's SVG reader is not known to be thread-safe
+      body = Rasterise(file, jpeg);
+      type = jpeg ? "image/jpeg" : "image/png";
+    } else if (!file.empty()) {
+      body = ReadFile(file);
+    }
     if (!body) {
       res.status = 404;
       res.set_content("not here", "text/plain");
       return;
     }
-    std::string type = ContentType(file);
     if (fault == Fault::CutMidBody) {
       auto shared = std::make_shared<std::string>(std::move(*body));
       res.set_content_provider(shared->size(), type, [shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
