@@ -17,25 +17,6 @@
 #include "promotion/ad_view.hpp"
 
 namespace dino {
-namespace {
-
-engine::HttpOptions ListOptions() {
-  engine::HttpOptions o = AdPicture::PictureOptions();
-  o.maxBytes = 1u << 20;  // a list is a few kilobytes of text
-  return o;
-}
-
-/// The front-most root that takes touches: the screen's own UI, never a fade's veil.
-engine::UIRoot* FrontInputRoot() {
-  engine::UIRoot* front = nullptr;
-  for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>()) {
-    if (!root->isActiveAndEnabled() || !root->inputEnabled) continue;
-    if (!front || root->order >= front->order) front = root;
-  }
-  return front;
-}
-
-}  // namespace
 
 void AdButton::Start() {
   if (engine::UIButton* button = _Button.get()) {
@@ -68,7 +49,7 @@ engine::Routine AdButton::LoadCatalogue() {
   co_await engine::Seconds{0.1};
 
   std::string url = AdServers::ListUrl(AdView::AdUrlRoot, "AdConfig.json");
-  auto request = engine::Http::GetText(url, this, ListOptions());
+  auto request = engine::Http::GetText(url, this, AdPicture::ListOptions());
   co_await request;
   engine::Log::Info(url);
   if (request->succeeded()) {
@@ -140,7 +121,7 @@ void AdButton::OnClick() {
   armed_ = false;
   if (MgrAudio* audio = App::GetAudio()) audio->PlayMulti(SoundNames::button_press, 1, 1, false);
   if (engine::Http::reachability() != engine::NetworkReachability::NotReachable) {
-    engine::UIRoot* root = FrontInputRoot();
+    engine::UIRoot* root = MgrPrefab::FrontInputRoot();
     MgrPrefab* prefab = App::GetPrefab();
     if (root && prefab) {
       engine::Handle<AdButton> self(this);

@@ -8,7 +8,6 @@
 #include "engine/log/log.hpp"
 #include "engine/net/http_client.hpp"
 #include "engine/platform/platform.hpp"
-#include "engine/ui/ui_root.hpp"
 #include "promotion/poster_move.hpp"
 
 namespace dino {
@@ -18,6 +17,12 @@ engine::HttpOptions AdPicture::PictureOptions() {
   o.connectTimeoutSeconds = 5;
   o.timeoutSeconds = 15;
   o.maxBytes = 4u << 20;  // a poster is a few hundred kilobytes; more is not a picture of ours
+  return o;
+}
+
+engine::HttpOptions AdPicture::ListOptions() {
+  engine::HttpOptions o = PictureOptions();
+  o.maxBytes = 1u << 20;
   return o;
 }
 
@@ -91,18 +96,8 @@ void AdPicture::OpenStoreLink(const StoreAddresses& addresses) {
     engine::Platform::OpenURL(url);
   };
   if (app->_UseKidLock) {
-    MgrPrefab* prefab = App::GetPrefab();
-    engine::GameObject* lock = prefab ? prefab->OpenNumberLock(open) : nullptr;
-    // The advertising window is a root of its own; a lock drawn inside the screen's root would sit
-    // behind it and never take a touch.
-    if (lock && !lock->GetComponent<engine::UIRoot>()) {
-      int front = 0, width = 1024;
-      for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>())
-        if (root->order >= front) front = root->order, width = root->referenceWidth;
-      auto* own = lock->AddComponent<engine::UIRoot>();
-      own->order = front + 1;
-      own->referenceWidth = width;
-    }
+    // The lock makes a root of its own in front of the advertising window.
+    if (MgrPrefab* prefab = App::GetPrefab()) prefab->OpenNumberLock(open);
     return;
   }
   open();

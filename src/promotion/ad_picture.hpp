@@ -41,6 +41,8 @@ public:
   static void OpenStoreLink(const StoreAddresses& addresses);
   /// The size and timing every advertising download keeps to.
   static engine::HttpOptions PictureOptions();
+  /// The same for the lists, which are a few kilobytes of text.
+  static engine::HttpOptions ListOptions();
 
 protected:
   /// The widget size of a loaded picture, in virtual units.

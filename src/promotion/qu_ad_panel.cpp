@@ -35,9 +35,7 @@ engine::Routine QuAdPanel::Load() {
   co_await engine::Seconds{0.1};
 
   std::string url = AdServers::ListUrl(AdUrl, "AdTopConfig.json");
-  engine::HttpOptions options = AdPicture::PictureOptions();
-  options.maxBytes = 1u << 20;
-  auto request = engine::Http::GetText(url, this, options);
+  auto request = engine::Http::GetText(url, this, AdPicture::ListOptions());
   co_await request;
   engine::Log::Info("AIAD :" + url);
   if (!request->succeeded()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/clip_animator.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/ui/ui_sprite.hpp"
 #include "promotion/ad_button.hpp"
@@ -81,6 +82,18 @@ TEST_F(AdPanelsTest, TitleShowsTheSecondPostersButtonAndThreeTopIcons) {
   EXPECT_FALSE(panel->_Icons[0]->_Empty);
   EXPECT_EQ(panel->_Icons[0]->_Texture->size(), (engine::Vec2{82, 82}));
   EXPECT_EQ(server_->Count("/adtop/Texture/top_seapuzzle.png"), 1);
+
+  // 1.5 s after the panel came in the icons wobble in turn, 0.6 s apart.
+  auto wobbling = [&](int i) {
+    return panel->_Icons[static_cast<std::size_t>(i)]->GetComponent<engine::ClipAnimator>()->currentClip() == "Rotetion";
+  };
+  for (int f = 0; f < 120 && !wobbling(0); ++f) Frames(1);
+  ASSERT_TRUE(wobbling(0));
+  EXPECT_FALSE(wobbling(1));
+  int gap = 0;
+  for (; gap < 100 && !wobbling(1); ++gap) Frames(1);
+  EXPECT_NEAR(gap, 36, 2);
+  EXPECT_FALSE(wobbling(2));
 }
 
 TEST_F(AdPanelsTest, WindowLaysOutCopiesOfTheListsAndClosingReadsTheCatalogueAgain) {
@@ -156,6 +169,16 @@ TEST_F(AdPanelsTest, BrokenListsKeepTheButtonAndPanelAwayAndTheGameRunsOn) {
     Frames(30);
     EXPECT_EQ(Active(), "title");
   }
+}
+
+TEST_F(AdPanelsTest, ADeadServerKeepsBothAwayWithALogLine) {
+  PointAt("http://127.0.0.1:1");  // nobody listens there
+  OpenTitle();
+  EXPECT_FALSE(Button()->shown());
+  EXPECT_FALSE(Panel()->shown());
+  EXPECT_TRUE(log_->Contains("No advertising list; the advertising button stays hidden"));
+  EXPECT_TRUE(log_->Contains("AIAD : top panel hidden: AdTopConfig.json: "));
+  EXPECT_EQ(Active(), "title");
 }
 
 TEST_F(AdPanelsTest, WithoutNetworkTheButtonRemovesItselfAndThePanelStays) {
