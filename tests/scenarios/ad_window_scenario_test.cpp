@@ -65,7 +65,7 @@ TEST_F(AdWindowScenario, APosterTapPassesTheLockAndLogsTheStoreLink) {
   ASSERT_EQ(locks.size(), 1u);
   EXPECT_FALSE(log_->Contains("Open URL"));
   NumLockView* lock = locks.front();
-  Frames(1);
+  Frames(30);  // the question comes in
   Shoot("ad_window_number_lock");
   // Touched like a grown-up would: the lock stands in front of the window.
   Tap(ScreenOfUI(&lock->_Anses[static_cast<std::size_t>(lock->correctSlot())]->gameObject()));
