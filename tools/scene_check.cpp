@@ -44,7 +44,8 @@ std::string SpriteWithoutPicture(const engine::GameObject& obj) {
   for (auto* s : obj.GetComponents<engine::SpriteRenderer>())
     if (s->sprite.empty() && ShowsAtStart(obj, *s, s->color.a * s->alpha)) return "a visible SpriteRenderer has no \"sprite\"";
   for (auto* s : obj.GetComponents<engine::UISprite>())
-    if (s->art.empty() && ShowsAtStart(obj, *s, s->color.a)) return "a visible UISprite has no \"art\"";
+    // A UITexture's picture comes at run time; until then it draws nothing.
+    if (s->art.empty() && !dynamic_cast<const engine::UITexture*>(s) && ShowsAtStart(obj, *s, s->color.a)) return "a visible UISprite has no \"art\"";
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include "environment/environment_types.hpp"
 #include "level/level_types.hpp"
 #include "menus/menu_types.hpp"
+#include "promotion/promotion_types.hpp"
 #include "vehicles/vehicle_types.hpp"
 
 namespace dino {
@@ -20,6 +21,7 @@ bool RegisterGameTypes(engine::ComponentRegistry& r) {
   RegisterEnvironmentComponentTypes(r);
   RegisterLevelComponentTypes(r);
   RegisterMenuComponentTypes(r);
+  RegisterPromotionComponentTypes(r);
   // The registry has logged each clash with the type's name.
   return r.duplicates().size() == clashesBefore;
 }

@@ -44,6 +44,9 @@ void App::Describe(engine::Fields<App>& f) {
   f.Add("_RateUrlAmazonFree", &App::_RateUrlAmazonFree).Add("_RateUrlHuaWeiFree", &App::_RateUrlHuaWeiFree);
   f.Add("_RateUrlGooglePaid", &App::_RateUrlGooglePaid).Add("_RateUrlAmazonPaid", &App::_RateUrlAmazonPaid);
   f.Add("_RateUrlHuaWeiPaid", &App::_RateUrlHuaWeiPaid).Add("_UseKidLock", &App::_UseKidLock);
+  f.Add("_AdHostGoogle", &App::_AdHostGoogle).Add("_AdHostAmazon", &App::_AdHostAmazon);
+  f.Add("_AdHostHuaWei", &App::_AdHostHuaWei).Add("_AdHostAppleChina", &App::_AdHostAppleChina);
+  f.Add("_AdHostAppleOther", &App::_AdHostAppleOther);
 }
 
 App* App::GetInstance() {

@@ -31,6 +31,13 @@ public:
   std::string _RateUrlApplePay, _RateUrlGoogleFree, _RateUrlAmazonFree, _RateUrlHuaWeiFree, _RateUrlGooglePaid,
       _RateUrlAmazonPaid, _RateUrlHuaWeiPaid;
   bool _UseKidLock = false;
+  /// The advertising servers by channel, scheme and host (and port) without a trailing slash; the
+  /// project's own sample server listens at the default.
+  std::string _AdHostGoogle = kLocalAdHost, _AdHostAmazon = kLocalAdHost, _AdHostHuaWei = kLocalAdHost,
+              _AdHostAppleChina = kLocalAdHost, _AdHostAppleOther = kLocalAdHost;
+  static constexpr const char* kLocalAdHost = "http://127.0.0.1:8765";
+  /// The store's country code ("CN", ...), empty until the store has told us.
+  static inline std::string StoreCountry;
 
   static void Describe(engine::Fields<App>& f);
 

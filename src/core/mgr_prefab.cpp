@@ -167,10 +167,7 @@ void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
   }
 }
 
-namespace {
-/// The front-most active root that answers touches: the scene's own UI, never the persistent veil,
-/// whose input is off so that fades never swallow taps.
-engine::UIRoot* FrontInputRoot() {
+engine::UIRoot* MgrPrefab::FrontInputRoot() {
   engine::UIRoot* front = nullptr;
   for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>()) {
     if (!root->isActiveAndEnabled() || !root->inputEnabled) continue;
@@ -178,7 +175,6 @@ engine::UIRoot* FrontInputRoot() {
   }
   return front;
 }
-}  // namespace
 
 engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");

@@ -7,6 +7,10 @@
 #include "engine/object/component.hpp"
 #include "engine/object/game_object.hpp"
 
+namespace engine {
+class UIRoot;
+}
+
 namespace dino {
 
 /// Where an asset comes from: App's asset type, the built-in resources, or asset bundles.
@@ -45,6 +49,9 @@ public:
   /// The grown-ups' number lock over the UI, with onPass as its success action; nullptr (and nothing
   /// shown) when the scene has no UI root.
   engine::GameObject* ShowNumLock(std::function<void()> onPass);
+  /// The front-most active root that answers touches: the screen's own UI (or a view in front of
+  /// it), never the persistent veil, whose input is off so that fades never swallow taps.
+  static engine::UIRoot* FrontInputRoot();
   engine::GameObject* OpenNumberLock(std::function<void()> onPass) { return ShowNumLock(std::move(onPass)); }
 
   /// The bundle a named asset lives in: URL-escaped, with every '%' dropped ("Car/car 1" → "Car2fcar+1").

@@ -25,8 +25,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 TEST(SoundNamesTest, TheCatalogueHoldsEveryNameOnceAndTheIrregularOnesAsSpelled) {
   std::set<std::string> unique(SoundNames::All().begin(), SoundNames::All().end());
-  EXPECT_EQ(SoundNames::All().size(), 784u);
-  EXPECT_EQ(unique.size(), 784u);
+  EXPECT_EQ(SoundNames::All().size(), 785u);  // with the promotion panels' "button_press"
+  EXPECT_EQ(unique.size(), 785u);
   for (const char* irregular : {"vr_ub_frighten01.", "vo-head", "amb_05_ magma02", "split_shaung_car", "dt_9_16"})
     EXPECT_TRUE(unique.count(irregular)) << irregular;
   EXPECT_STREQ(SoundNames::All().front(), "anm_intro_in");

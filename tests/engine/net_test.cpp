@@ -32,6 +32,58 @@ std::string MakePng() {
   return std::string(buffer.data(), size);
 }
 
+/// A w x h picture saved by SDL2_image as "png", "jpg" or "bmp".
+std::string Encode(const char* format, int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+  std::vector<char> buffer(1 << 16);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  std::string f = format;
+  if (f == "png") IMG_SavePNG_RW(s, rw, 0);
+  else if (f == "jpg") IMG_SaveJPG_RW(s, rw, 0, 90);
+  else SDL_SaveBMP_RW(s, rw, 0);
+  auto size = static_cast<std::size_t>(SDL_RWtell(rw));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  return std::string(buffer.data(), size);
+}
+
+void SetBe32(std::string& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+}
+
+TEST(PictureDecode, OnlyPngAndJpegOfASaneSizeAreDecoded) {
+  std::string error;
+  auto jpg = Picture::Decode(Encode("jpg", 5, 4), error);
+  ASSERT_TRUE(jpg) << error;
+  EXPECT_EQ(jpg->width, 5);
+  EXPECT_EQ(jpg->height, 4);
+
+  // A flat picture compresses to almost nothing: the size is judged from the header, before decoding.
+  std::string bomb = Encode("png", 4, 4);
+  SetBe32(bomb, 16, 30000);
+  SetBe32(bomb, 20, 30000);
+  std::string empty = Encode("png", 4, 4);
+  SetBe32(empty, 16, 0);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"huge", bomb, "30000 x 30000 pixels refused"},
+      {"no pixels", empty, "refused"},
+      {"bmp", Encode("bmp", 4, 4), "neither PNG nor JPEG"},
+      {"svg", "<svg xmlns='http://www.w3.org/2000/svg' width='99999' height='99999'/>", "neither PNG nor JPEG"},
+      {"jpeg cut before its size", Encode("jpg", 4, 4).substr(0, 30), "neither PNG nor JPEG"},
+      {"nothing", "", "neither PNG nor JPEG"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(Picture::Decode(c.bytes, error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
 /// Serves the fixtures on 127.0.0.1 at a free port, on a thread of the test only.
 class NetTest : public testing_support::EngineTest {
 protected:

@@ -279,6 +279,11 @@ TEST_F(UITest, ClippingPanelAlphaTintVeilAndCircleFade) {
 
 TEST_F(UITest, RuntimePictureFillsATexture) {
   auto* tex = Node("Poster", {0, 0})->AddComponent<UITexture>();
+  tex->SetSize({200, 200});
+  ui::SoftwareCanvas waiting(1280, 720);
+  waiting.Clear(kBlack);
+  ui::DrawUI(waiting.renderer());
+  EXPECT_EQ(waiting.PixelAt(640, 360), kBlack);  // no picture yet: no box either
   const unsigned char pixels[] = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};  // red row, blue row
   tex->SetPixels(pixels, 2, 2);
   EXPECT_EQ(tex->NaturalSize(), (Vec2{2, 2}));

@@ -14,6 +14,7 @@ class Component;
 
 struct HttpOptions {
   double timeoutSeconds = 15;         ///< the whole request, real time
+  double connectTimeoutSeconds = 0;   ///< reaching the server; 0 leaves it to the whole-request limit
   std::size_t maxBytes = 16u << 20;   ///< a longer body fails the request
 };
 

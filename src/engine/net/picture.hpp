@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +15,12 @@ struct Picture {
   int height = 0;
   std::vector<std::uint8_t> rgba;
 
-  /// PNG or JPG bytes through SDL2_image; nothing, with error set, when they are not a picture.
+  /// The most pixels a downloaded picture may have: a few megabytes of a flat PNG could otherwise
+  /// ask for gigabytes once decoded.
+  static constexpr std::size_t kMaxPixels = 4096u * 4096u;
+
+  /// PNG or JPG bytes through SDL2_image; nothing, with error set, when they are neither, or when
+  /// the size their header gives is empty or above kMaxPixels (read before anything is decoded).
   static std::optional<Picture> Decode(const std::string& bytes, std::string& error);
   /// A new SDL surface (RGBA32) holding a copy; the caller frees it. nullptr when SDL cannot make one.
   SDL_Surface* CreateSurface() const;

@@ -66,6 +66,11 @@ Vec2 UITexture::pictureSize() const {
 
 Vec2 UITexture::NaturalSize() const { return picture_ ? pictureSize() : UISprite::NaturalSize(); }
 
+void UITexture::Draw(SDL_Renderer* r, const UIDrawItem& item) {
+  if (!picture_ && art.empty()) return;
+  UISprite::Draw(r, item);
+}
+
 SDL_Texture* UITexture::Picture(SDL_Renderer* r, const UIDrawItem& item, const SDL_Rect*& source) {
   if (!picture_) return UISprite::Picture(r, item, source);
   SDL_Texture* tex = texture_.Get(r);

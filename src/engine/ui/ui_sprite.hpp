@@ -35,7 +35,8 @@ private:
 };
 
 /// A picture given at run time (a downloaded poster or icon); until one is set it draws its art, if
-/// any. Its natural size is the picture's pixel size.
+/// any, and else nothing: a picture still on its way is no box of colour. Its natural size is the
+/// picture's pixel size.
 class UITexture final : public UISprite {
 public:
   ~UITexture() override;
@@ -50,6 +51,7 @@ public:
   Vec2 pictureSize() const;
 
   Vec2 NaturalSize() const override;
+  void Draw(SDL_Renderer* r, const UIDrawItem& item) override;
 
 protected:
   SDL_Texture* Picture(SDL_Renderer* r, const UIDrawItem& item, const SDL_Rect*& source) override;
