@@ -156,6 +156,11 @@ void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
 }
 
 engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
+  // A second gate over the first would give one answer two pass actions.
+  if (engine::GameObject* open = openLock_.get()) {
+    engine::Log::Info("The number lock is already open");
+    return open;
+  }
   auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");
   engine::UIRoot* root = engine::ui::FindRoot();
   if (!tpl || !root) {
@@ -169,6 +174,7 @@ engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   view->transform().SetLocalScale({1, 1, 1});
   view->SetLayer(root->gameObject().layer());
   if (auto* lock = view->GetComponent<NumberLock>()) lock->SetCallbacks(std::move(onPass), nullptr);
+  openLock_ = view;
   return view;
 }
 

@@ -39,7 +39,7 @@ public:
   void RequestReview();
 
   /// The grown-ups' number lock over the UI, with onPass as its success action; nullptr (and nothing
-  /// shown) when the scene has no UI root.
+  /// shown) when the scene has no UI root. While one is open, that one is returned and onPass dropped.
   engine::GameObject* ShowNumLock(std::function<void()> onPass);
   engine::GameObject* OpenNumberLock(std::function<void()> onPass) { return ShowNumLock(std::move(onPass)); }
 
@@ -51,6 +51,8 @@ private:
   static Source Resolve(AssetLoadType type);
   void Place(engine::GameObject* obj, engine::GameObject* parent, engine::Vec3 position, const OnCreated& onCreated);
   engine::Routine ReviewRequestRoutine();
+
+  engine::Handle<engine::GameObject> openLock_;
 };
 
 }  // namespace dino

@@ -44,7 +44,7 @@ TEST(SoundNamesTest, TheCatalogueIsTheManifestsClipsLessThosePlayedByText) {
   std::set<std::string> byText;
   for (const auto& n : (*json)["playedByText"]) byText.insert(n.get<std::string>());
   EXPECT_EQ(byText, (std::set<std::string>{"brimvale_idea", "brimvale_aha", "brimvale_water", "brimvale_new_brand",
-                                           "brimvale_end"}));
+                                           "brimvale_end", "button_press"}));
   std::vector<std::string> expected;
   for (const std::string& clip : manifest->clips)
     if (!byText.count(clip)) expected.push_back(clip);

@@ -50,7 +50,7 @@ constexpr const char* kVoice = "vo_shi_roar01";
 
 TEST_F(AudioTest, ManifestListsEveryGameSoundOnceWithAFamily) {
   SoundManifest m = Manifest();
-  EXPECT_EQ(m.clips.size(), 784u + 5u);  // the catalogue and the five parts of the maker's jingle
+  EXPECT_EQ(m.clips.size(), 784u + 6u);  // the catalogue, the five parts of the maker's jingle and the menus' press
   std::set<std::string> unique(m.clips.begin(), m.clips.end());
   EXPECT_EQ(unique.size(), m.clips.size());
   // Irregular names are kept exactly as the game writes them.
