@@ -1,0 +1,118 @@
+// The dinosaur book, opened from the level map and played by touches.
+#include <gtest/gtest.h>
+
+#include "core/app.hpp"
+#include "core/saved_keys.hpp"
+#include "engine/anim/skeleton_animation.hpp"
+#include "engine/store/settings_store.hpp"
+#include "menus/dinosaur_select.hpp"
+#include "menus/go_dinosaur.hpp"
+#include "support/menu_fixture.hpp"
+
+using namespace engine;
+using namespace dino;
+
+namespace {
+
+class DinosaurBookTest : public testing_support::MenuTest {
+protected:
+  static DinosaurSelect* Book() { return At("Book")->GetComponent<DinosaurSelect>(); }
+  static bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
+  static GameObject* Button(int n) { return At("UI/Strip/Content/Btn" + std::to_string(n)); }
+  void OpenBookFromMap() {
+    Open("12_level_select");
+    Frames(30);
+    TapUI("UI/Book");
+    ASSERT_TRUE(RunUntilScene("dinosaur_book", 6 * 60));
+  }
+};
+
+TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIsKept) {
+  // What finishing level one stores.
+  SavedKeys::UnlockDinosaur(1);
+  SavedKeys::UnlockDinosaur(2);
+  SavedKeys::UnlockDinosaur(3);  // its level is not in the game yet: it stays a sketch
+  OpenBookFromMap();
+  Frames(4 * 60);  // the strip has glided in
+  DinosaurSelect* book = Book();
+  EXPECT_EQ(book->currentIndex, 0);
+  EXPECT_NEAR(book->StripX(), 0, 0.5);
+  EXPECT_TRUE(Shown("Stage/Dinosaur/Dino1"));
+  EXPECT_FALSE(Shown("Stage/Sketches/Sketch1"));
+
+  TapUI("UI/Strip/Content/Btn2");
+  Frames(30);
+  EXPECT_TRUE(Shown("Stage/Dinosaur/Dino2"));
+  EXPECT_FALSE(Shown("Stage/Dinosaur/Dino1"));
+  auto choose = [this](int n) {
+    TapUI("UI/Strip/Content/Btn" + std::to_string(n));
+    Frames(30);
+    EXPECT_TRUE(Shown("Stage/Sketches/Sketch" + std::to_string(n))) << n;
+    EXPECT_FALSE(Book()->Unlocked(n - 1)) << n;
+  };
+  choose(3);
+  EXPECT_FALSE(Shown("Stage/Dinosaur/Dino3"));
+  choose(4);
+  Drag({1100, 620}, -60, 14);  // scroll on along the strip
+  Frames(30);
+  int seen = 0;
+  for (int n = 8; n <= 20 && !seen; ++n)
+    if (float x = ScreenOfUI(Button(n)).x; x > 100 && x < 1180) seen = n;
+  ASSERT_GT(seen, 0);
+  choose(seen);
+  float strip = Book()->StripX();
+  EXPECT_LT(strip, -100);
+  EXPECT_EQ(SettingsStore::Global().GetInt("DinoIndex", -1), seen - 1);
+  EXPECT_NEAR(SettingsStore::Global().GetFloat("AnchorPosX"), strip, 0.5);
+  Drag({200, 620}, 80, 12);  // back to the start of the strip
+  Frames(30);
+
+  TapUI("UI/Strip/Content/Btn2");
+  Frames(30);
+  auto* skeleton = At("Stage/Dinosaur/Dino2")->GetComponent<SkeletonAnimation>();
+  Tap(ScreenOfWorld(At("Stage/Dinosaur/Dino2")));
+  Frames(35);
+  EXPECT_EQ(skeleton->CurrentAnimationName(0), "yell");  // half a second after the tap
+
+  strip = Book()->StripX();
+  EXPECT_EQ(SettingsStore::Global().GetInt("DinoIndex", -1), 1);
+  EXPECT_NEAR(SettingsStore::Global().GetFloat("AnchorPosX"), strip, 0.5);
+
+  TapUI("UI/Home");
+  ASSERT_TRUE(RunUntilScene("12_level_select", 6 * 60));
+  Frames(30);
+  TapUI("UI/Book");
+  ASSERT_TRUE(RunUntilScene("dinosaur_book", 6 * 60));
+  Frames(5 * 60);
+  EXPECT_EQ(Book()->currentIndex, 1);
+  EXPECT_TRUE(Shown("Stage/Dinosaur/Dino2"));
+  EXPECT_NEAR(Book()->StripX(), strip, 0.5);
+}
+
+TEST_F(DinosaurBookTest, AStoredPlaceOutOfRangeFallsBackInsideIt) {
+  SavedKeys::SetBookIndex(99);
+  SavedKeys::SetBookScrollX(-5000);
+  App::GetInstance();  // the release build's App turns logging off when it starts
+  Log::SetEnabled(true);
+  Open("dinosaur_book");
+  EXPECT_EQ(Book()->currentIndex, 0);
+  EXPECT_TRUE(log_->Contains("DinoIndex 99"));
+  Frames(20);  // the glide waits 0.2 s
+  EXPECT_NEAR(Book()->StripX(), DinosaurSelect::kStripStart, 0.5);
+  EXPECT_FLOAT_EQ(DinosaurSelect::UsableStripX(-5000), -2878);
+  EXPECT_FLOAT_EQ(DinosaurSelect::UsableStripX(-1200), -1200);
+}
+
+TEST_F(DinosaurBookTest, TheBookButtonOpensItsLockOnce) {
+  Open("12_level_select");
+  Frames(30);
+  auto* go = At("UI/Book")->GetComponent<GoDinosaur>();
+  TapUI("UI/Book");
+  EXPECT_FALSE(go->closed());
+  EXPECT_TRUE(go->busy());
+  TapUI("UI/Book");  // within 0.8 s: nothing more
+  EXPECT_TRUE(go->busy());
+  ASSERT_TRUE(RunUntilScene("dinosaur_book", 6 * 60));
+}
+
+}  // namespace
