@@ -1,6 +1,6 @@
 // Reads every scene, template and skeleton of the content and stops at the first error, naming the
-// file, the object and the field (for a skeleton: the bone, slot, skin or picture). CI runs it over
-// assets/.
+// file, the object and the field (for a skeleton: the bone, slot, skin or picture). A sprite that
+// would show with no picture is an error too: it draws as a bare box. CI runs it over assets/.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,6 +14,9 @@
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
+#include "engine/object/game_object.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "engine/scene/engine.hpp"
 
 namespace {
@@ -27,6 +30,22 @@ std::string CheckSkeleton(const engine::ContentSource& source, const std::string
   std::string name = path.substr(path.find('/') + 1);
   auto data = engine::ParseSkeleton(*json, name.substr(0, name.size() - 5), error);
   return data ? engine::MissingPicture(*data, source) : error;
+}
+
+// Shown as the file sets it up: it and every parent active, the component on, not faded out.
+bool ShowsAtStart(const engine::GameObject& obj, const engine::Component& c, float alpha) {
+  if (!c.enabled() || alpha <= 0) return false;
+  for (const engine::GameObject* o = &obj; o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
+std::string SpriteWithoutPicture(const engine::GameObject& obj) {
+  for (auto* s : obj.GetComponents<engine::SpriteRenderer>())
+    if (s->sprite.empty() && ShowsAtStart(obj, *s, s->color.a * s->alpha)) return "a visible SpriteRenderer has no \"sprite\"";
+  for (auto* s : obj.GetComponents<engine::UISprite>())
+    if (s->art.empty() && ShowsAtStart(obj, *s, s->color.a)) return "a visible UISprite has no \"art\"";
+  return {};
 }
 
 }  // namespace
@@ -56,7 +75,7 @@ int main(int argc, char** argv) {
   for (auto [dir, isTemplate] : {std::pair{"templates", true}, std::pair{"scenes", false}}) {
     for (const std::string& path : source.List(dir, ".json")) {
       auto text = source.Read(path);
-      std::string error = text ? engine::ContentReader::Check(*text, source.Label(path), isTemplate)
+      std::string error = text ? engine::ContentReader::Check(*text, source.Label(path), isTemplate, SpriteWithoutPicture)
                                : source.Label(path) + ": cannot be read";
       if (!error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());

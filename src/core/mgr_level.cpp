@@ -72,7 +72,26 @@ engine::Routine MgrLevel::FadeOutAndWait() {
 engine::Routine MgrLevel::Load(std::string name, std::shared_ptr<const engine::ContentSource> source) {
   auto op = engine::SceneManager::Get().LoadSceneAsync(name, std::move(source));
   co_await op;
-  if (op->failed) FinishRoute();  // the engine logged why; the loader must not stay locked
+  // The engine logged why. The pass through "Loading" may fail and the route still go on.
+  if (op->failed && name != "Loading") GoBack(name);
+}
+
+void MgrLevel::GoBackAfterFailure(const std::string& failed, const std::string& why) {
+  engine::Log::Error(why);
+  GoBack(failed);
+}
+
+void MgrLevel::GoBack(const std::string& failed) {
+  // The failed route may still fade in as it ends; the way back fades out again first.
+  FinishRoute();
+  OnLoadFailed.Raise(failed);
+  std::string back = failed == kMapScene ? kTitleScene : kMapScene;
+  if (failed == kTitleScene) {
+    FadeScene::FadeIn();  // nothing to go back to: at least show what is there
+    return;
+  }
+  engine::Log::Info("Back to '" + back + "'");
+  LoadScene(back, 0, SceneLoadType::LoadingCacheStreamFadeAsync, true, true);
 }
 
 std::shared_ptr<engine::AssetBundleRequest> MgrLevel::PrepareRequest(const std::string& name) {
@@ -85,9 +104,8 @@ engine::Routine MgrLevel::Stream(std::shared_ptr<engine::AssetBundleRequest> req
     co_await engine::NextFrame{};
   }
   if (!request->error().empty()) {
-    engine::Log::Error(request->error());
-    FinishRoute();  // no scene follows: release the loader rather than lock it for good
     ok = false;
+    GoBackAfterFailure(sceneName, request->error());
     co_return;
   }
   engine::Log::Info(fmt::format("{} load over !", sceneName));
@@ -146,7 +164,10 @@ engine::Routine MgrLevel::CachedRoute(std::string name, float delay, bool endFad
   FadeScene::FadeOut();
   op->allowSceneActivation = true;
   co_await engine::Seconds{0.3};
-  if (op->failed) FinishRoute();
+  if (op->failed) {
+    GoBack(name);
+    co_return;
+  }
   if (endFadeIn) FadeScene::FadeIn();
   streamed_.reset();
 }
@@ -154,7 +175,7 @@ engine::Routine MgrLevel::CachedRoute(std::string name, float delay, bool endFad
 engine::Routine MgrLevel::DefaultRoute(std::string name, float delay) {
   co_await engine::Seconds{delay};
   ClearBeforeLoad();
-  engine::SceneManager::Get().LoadScene(name);
+  co_await Load(name);
 }
 
 engine::Routine MgrLevel::FadeRoute(std::string name, float delay) {

@@ -65,34 +65,46 @@ void MgrPrefab::Create(const std::string& name, engine::Vec3 position, OnCreated
 
 void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
                        AssetLoadType source) {
+  Create(parent, name, position, std::move(onCreated), nullptr, source);
+}
+
+void MgrPrefab::Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
+                       std::function<void()> onFailed, AssetLoadType source) {
+  auto fail = [onFailed] {
+    if (onFailed) onFailed();
+  };
   Source from = Resolve(source);
-  if (from == Source::None) return;
+  if (from == Source::None) return fail();
   if (from == Source::Bundle) {
     MgrBundle* bundles = App::GetBundle();
-    if (!bundles) return;
+    if (!bundles) return fail();
     engine::Handle<engine::GameObject> parentHandle(parent);
     bool hadParent = parent != nullptr;
     engine::Handle<MgrPrefab> self(this);
     StartRoutine(bundles->LoadAsset<engine::Template>(
         BundleName(name), "Prefabs/" + name,
-        [self, parentHandle, hadParent, position, onCreated, name](std::shared_ptr<engine::Template> tpl) {
-          if (!tpl) return;
+        [self, parentHandle, hadParent, position, onCreated, fail, name](std::shared_ptr<engine::Template> tpl) {
+          if (!tpl) return fail();  // the bundle manager logged why
           if (hadParent && !parentHandle) {
             engine::Log::Warning("'" + name + "' arrived after its parent was destroyed; not created");
             return;
           }
           engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
-          if (obj && self) self->Place(obj, parentHandle.get(), position, onCreated);
+          if (!obj) return fail();  // the reader logged why
+          if (self) self->Place(obj, parentHandle.get(), position, onCreated);
         },
         true));
     return;
   }
   MgrResource* resources = App::GetResource();
   auto tpl = resources ? resources->Load(name, ResourceRoot::PrefabRoot) : nullptr;
-  if (!tpl) return;
+  if (!tpl) {
+    engine::Log::Warning("No template 'Prefabs/" + name + "'; nothing is created");
+    return fail();
+  }
   engine::Handle<engine::GameObject> parentHandle(parent);
   engine::GameObject* obj = engine::ContentReader::Instantiate(*tpl);
-  if (!obj) return;
+  if (!obj) return fail();
   Place(obj, parentHandle.get(), position, onCreated);
 }
 
@@ -155,6 +167,19 @@ void MgrPrefab::DestroyImmediateLater(engine::GameObject* object, float delay) {
   }
 }
 
+namespace {
+/// The front-most active root that answers touches: the scene's own UI, never the persistent veil,
+/// whose input is off so that fades never swallow taps.
+engine::UIRoot* FrontInputRoot() {
+  engine::UIRoot* front = nullptr;
+  for (engine::UIRoot* root : engine::FindObjectsOfType<engine::UIRoot>()) {
+    if (!root->isActiveAndEnabled() || !root->inputEnabled) continue;
+    if (!front || root->order >= front->order) front = root;
+  }
+  return front;
+}
+}  // namespace
+
 engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   // A second gate over the first would give one answer two pass actions.
   if (engine::GameObject* open = openLock_.get()) {
@@ -162,17 +187,20 @@ engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
     return open;
   }
   auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");
-  engine::UIRoot* root = engine::ui::FindRoot();
+  engine::UIRoot* root = FrontInputRoot();
   if (!tpl || !root) {
     engine::Log::Warning(tpl ? "No UI root: the number lock is not shown" : "No \"Lock/NumLockView\" template");
     return nullptr;
   }
   engine::GameObject* view = engine::ContentReader::Instantiate(*tpl, &root->gameObject());
   if (!view) return nullptr;
-  view->transform().SetLocalPosition({});
-  view->transform().SetLocalRotation(0);
-  view->transform().SetLocalScale({1, 1, 1});
-  view->SetLayer(root->gameObject().layer());
+  engine::ui::AddChild(&root->gameObject(), view);
+  // Its own root, one step in front of the scene's UI, so the question is drawn over every screen
+  // widget and takes the touches first whatever their depths.
+  auto* own = view->AddComponent<engine::UIRoot>();
+  own->referenceWidth = root->referenceWidth;
+  own->order = root->order + 1;
+  own->inputEnabled = true;
   if (auto* lock = view->GetComponent<NumberLock>()) lock->SetCallbacks(std::move(onPass), nullptr);
   openLock_ = view;
   return view;

@@ -26,6 +26,10 @@ public:
               AssetLoadType source = AssetLoadType::Auto);
   void Create(const std::string& name, engine::Vec3 position, OnCreated onCreated,
               AssetLoadType source = AssetLoadType::Auto);
+  /// The same, with `onFailed` called (after a logged line) when the template cannot be had or
+  /// made, for the callers that cannot go on without it.
+  void Create(engine::GameObject* parent, const std::string& name, engine::Vec3 position, OnCreated onCreated,
+              std::function<void()> onFailed, AssetLoadType source = AssetLoadType::Auto);
   /// The picture of the template's sprite renderer (its art path); no callback when it has none.
   void LoadSprite(const std::string& name, std::function<void(const std::string&)> onLoaded,
                   AssetLoadType source = AssetLoadType::Auto);

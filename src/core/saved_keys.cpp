@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/app.hpp"
+#include "engine/content/json.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -62,7 +63,25 @@ bool VehicleTemplateExists(const std::string& id) {
   return !id.empty() && engine::Resources::Exists("templates/Prefabs/" + id + ".json");
 }
 
+// A level scene is one built on the level rig; any other scene (a menu, the map) in the level's
+// place would send the child round the menus for ever.
+bool IsLevelScene(const std::string& scene) {
+  std::optional<std::string> text = engine::Resources::ReadText("scenes/" + scene + ".json");
+  if (!text) return false;
+  std::string error;
+  std::optional<engine::Json> json = engine::ParseJson(*text, error);
+  if (!json || !json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array()) return false;
+  for (const engine::Json& object : (*json)["objects"]) {
+    if (!object.is_object()) continue;
+    auto include = object.find("include");
+    if (include != object.end() && include->is_string() && *include == "Levels/LevelRig") return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void SavedKeys::Together(const std::function<void()>& writes) { Store().Batch(writes); }
 
 std::optional<int> SavedKeys::ParseDriverId(std::string_view id) {
   constexpr std::string_view kPrefix = "driver";
@@ -104,9 +123,16 @@ void SavedKeys::SetVehicleId(bool car, const std::string& id) { Store().SetStrin
 
 std::string SavedKeys::LevelId() {
   std::string scene = ReadString(kLevelKey, "").value_or("");
-  if (scene.empty() || engine::SceneManager::Get().SceneExists(scene)) return scene;
-  engine::Log::Warning("LevelID '" + scene + "' names no scene; no level is chosen");
-  return {};
+  if (scene.empty()) return scene;
+  if (!engine::SceneManager::Get().SceneExists(scene)) {
+    engine::Log::Warning("LevelID '" + scene + "' names no scene; no level is chosen");
+    return {};
+  }
+  if (!IsLevelScene(scene)) {
+    engine::Log::Warning("LevelID '" + scene + "' is not a level; no level is chosen");
+    return {};
+  }
+  return scene;
 }
 
 void SavedKeys::SetLevelId(const std::string& scene) { Store().SetString(kLevelKey, scene); }

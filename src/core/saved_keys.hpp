@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ public:
   static constexpr const char* kCenterRateKey = "CenterRateInterval";  ///< int, showings of the rating prompt
 
   static constexpr int kDriverCount = 4;
+
+  /// Keys written inside `writes` are saved together: all of them or, on an error, none.
+  static void Together(const std::function<void()>& writes);
+
   static constexpr const char* kDefaultCar = "car1";
   static constexpr const char* kDefaultBoat = "boat1";
   /// Stored as the map's camera x, asks the level map for its intro pan.

@@ -31,31 +31,12 @@ void BigTriceratops::Describe(engine::Fields<BigTriceratops>& f) {
   f.Add("totems", &BigTriceratops::totems);
 }
 
-void BigTriceratops::OnDestroy() {
-  if (auto* s = skeleton.get()) s->RemoveEventHandler(eventHandler_);
-}
-
 void BigTriceratops::OnInit() {
   SupporterController::OnInit();
-  auto* s = skeleton.get();
-  if (!s || eventHandler_ >= 0) return;
-  engine::Handle<BigTriceratops> self(this);
-  eventHandler_ = s->OnEvent([self](const engine::AnimationEvent& e) {
-    if (BigTriceratops* me = self.get()) me->OnAnimationEvent(e);
-  });
+  HearFootsteps(kWalkSteps, kRunSteps);
 }
 
-void BigTriceratops::OnAnimationEvent(const engine::AnimationEvent& e) {
-  if (e.name == "walk") PlayShared(PickOne(kWalkSteps));
-  else if (e.name == "run") PlayShared(PickOne(kRunSteps));
-}
-
-void BigTriceratops::EnterPursuit(engine::Vec3 target, float) {
-  engine::AudioSource* voice = PlayShared(kYell);
-  // No clip: the run-in starts at once, as for a silent supporter.
-  SupporterController::EnterPursuit(target, voice ? voice->clipLength() : 0);
-  SetAnimation(run, true);
-}
+void BigTriceratops::EnterPursuit(engine::Vec3 target, float) { RunInAfterYell(target, kYell, run); }
 
 void BigTriceratops::StopRunning() {
   SupporterController::StopRunning();
@@ -76,20 +57,7 @@ void BigTriceratops::KnockBack(float distance) {
   AddAnimation(gasp, true);
 }
 
-void BigTriceratops::Act() {
-  CancelRecovery();
-  recovery_ = StartRoutine(RecoveryRoutine());
-}
-
-engine::Routine BigTriceratops::RecoveryRoutine() {
-  co_await engine::Seconds{3};
-  SetAnimation(idle, true);
-}
-
-void BigTriceratops::CancelRecovery() {
-  if (recovery_) StopRoutine(recovery_);
-  recovery_ = {};
-}
+void BigTriceratops::Act() { StartRecovery(idle); }
 
 void BigTriceratops::OnEndBattle() {
   PlayOn(&gameObject(), "vo_san8_victory");

@@ -21,8 +21,6 @@ public:
 
   static void Describe(engine::Fields<BigTriceratops>& f);
 
-  void OnDestroy() override;
-
   void OnInit() override;
   void Show() override;
   /// Waits for its yell, not for the delay given.
@@ -33,16 +31,8 @@ public:
   void Act() override;
   void OnEndBattle() override;
 
-  bool recovering() const { return static_cast<bool>(recovery_); }
-
 private:
-  void OnAnimationEvent(const engine::AnimationEvent& e);
   void CrashIntoTotems();
-  void CancelRecovery();
-  engine::Routine RecoveryRoutine();
-
-  engine::RoutineHandle recovery_;
-  int eventHandler_ = -1;
 };
 
 }  // namespace dino

@@ -29,7 +29,7 @@ void BossBullet::Update() {
   age += dt;
   const engine::Vec2 ahead = transform().right() * (speed * SpeedFactor(age) * dt);
   transform().Translate({ahead.x, ahead.y, 0});
-  if (age >= liftTime) engine::Destroy(&gameObject());
+  if (age >= liftTime) BurstAndDestroy();
 }
 
 void BossBullet::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -49,7 +49,7 @@ void BossBullet::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BossBullet::OnBecameInvisible() {
-  if (!burst_) engine::Destroy(&gameObject());
+  if (!burst_) BurstAndDestroy();
 }
 
 void BossBullet::BurstAndDestroy() {

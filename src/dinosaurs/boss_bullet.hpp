@@ -9,8 +9,8 @@
 namespace dino {
 
 /// The bubble a sea boss spits at the vehicle. It flies along its own right axis; a striking one
-/// that reaches the vehicle reports one strike; it bursts where it strikes something and otherwise
-/// simply ends (its life runs out, it leaves the view, the scene goes).
+/// that reaches the vehicle reports one strike. Every end it makes for itself bursts, wherever it
+/// happens: a strike, its life running out, leaving the view. Only the scene's own end makes none.
 class BossBullet : public engine::Component {
 public:
   float speed = 5;                  ///< units per second

@@ -1,16 +1,20 @@
 #include "dinosaurs/dinosaur_types.hpp"
 
 #include "dinosaurs/bahariasaurus.hpp"
+#include "dinosaurs/big_ankylosaurus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/sea_boss.hpp"
 #include "dinosaurs/sea_prey.hpp"
 #include "dinosaurs/slow_down_buff.hpp"
+#include "dinosaurs/small_ankylosaurus.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "dinosaurs/venom.hpp"
 #include "engine/content/component_registry.hpp"
 
 namespace dino {
@@ -18,16 +22,20 @@ namespace dino {
 // The bases also serve as stand-in creatures in test scenes.
 void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Bahariasaurus>("Bahariasaurus");
+  r.Register<BigAnkylosaurus>("BigAnkylosaurus");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
+  r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<PreyController>("PreyController");
   r.Register<SeaBoss>("SeaBoss");
   r.Register<SeaPrey>("SeaPrey");
   r.Register<SlowDownBuff>("SlowDownBuff");
+  r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
   r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<SupporterController>("SupporterController");
+  r.Register<Venom>("Venom");
 }
 
 }  // namespace dino

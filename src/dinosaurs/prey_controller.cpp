@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dinosaurs/creature_sounds.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
@@ -79,6 +80,38 @@ void PreyController::ClearAnimation() {
 
 void PreyController::Face(bool right) {
   transform().SetLocalScale({right ? scaleSize : -scaleSize, scaleSize, 1});
+}
+
+void PreyController::OnDestroy() {
+  if (auto* s = skeleton.get(); s && stepHandler_ >= 0) s->RemoveEventHandler(stepHandler_);
+}
+
+void PreyController::HearFootsteps(std::vector<std::string> steps) {
+  auto* s = skeleton.get();
+  if (!s || stepHandler_ >= 0) return;
+  engine::Handle<PreyController> self(this);
+  stepHandler_ = s->OnEvent([self, steps = std::move(steps)](const engine::AnimationEvent& e) {
+    PreyController* me = self.get();
+    if (me && e.name == "down" && !IsSounding(&me->gameObject())) PlayShared(PickOne(steps));
+  });
+}
+
+void PreyController::RunHomeHappy(const std::string& runAnimation, std::string hugClip, std::string happyAnimation,
+                                  std::string idleAnimation) {
+  constexpr float kHomeRun = 20;
+  SetAnimation(runAnimation, true);
+  LevelHub* g = Hub();
+  engine::Handle<PreyController> self(this);
+  engine::tweens::Move(&gameObject(), {-kHomeRun, 0, 0}, g ? g->TransitionTime() : 4)
+      .SetRelative()
+      .SetEase(engine::Ease::Linear)
+      .OnComplete([self, hugClip, happyAnimation, idleAnimation] {
+        PreyController* me = self.get();
+        if (!me) return;
+        PlayOn(&me->gameObject(), hugClip);
+        me->SetAnimation(happyAnimation, false);
+        me->AddAnimation(idleAnimation, true);
+      });
 }
 
 void PreyController::ReachHide() {

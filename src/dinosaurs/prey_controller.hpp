@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
@@ -53,9 +54,21 @@ public:
   void Face(bool right);
   void ReachHide();
 
+  void OnDestroy() override;
+
 protected:
   /// The running level's hub; nullptr outside a level.
   static LevelHub* Hub() { return LevelHub::Current(); }
+  /// Its footsteps: one of steps on each "down" event, unless its own source is sounding (its cries
+  /// are not drowned by its own feet).
+  void HearFootsteps(std::vector<std::string> steps);
+  /// The end of the battle: runs 20 units left in transitionTime, then the hug clip on itself, the
+  /// happy animation once and idle looping.
+  void RunHomeHappy(const std::string& runAnimation, std::string hugClip, std::string happyAnimation,
+                    std::string idleAnimation);
+
+private:
+  int stepHandler_ = -1;
 };
 
 }  // namespace dino

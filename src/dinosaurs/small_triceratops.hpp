@@ -3,10 +3,6 @@
 
 #include "dinosaurs/prey_controller.hpp"
 
-namespace engine {
-struct AnimationEvent;
-}
-
 namespace dino {
 
 /// The prey of the first level.
@@ -16,16 +12,10 @@ public:
 
   static void Describe(engine::Fields<SmallTriceratops>& f);
 
-  void OnDestroy() override;
-
   void OnInit() override;
   void OnHidden() override;
   void OnEndBattle() override;
   void Cry(bool frightened) override;
-
-private:
-  void OnAnimationEvent(const engine::AnimationEvent& e);
-  int eventHandler_ = -1;
 };
 
 }  // namespace dino

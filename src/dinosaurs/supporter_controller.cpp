@@ -4,6 +4,8 @@
 
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
+#include "dinosaurs/creature_sounds.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/time/time.hpp"
@@ -81,6 +83,44 @@ void SupporterController::SetAnimation(const std::string& name, bool loop, int t
 
 void SupporterController::AddAnimation(const std::string& name, bool loop, float delay, int track) {
   if (auto* s = skeleton.get()) s->AddAnimation(track, name, loop, delay);
+}
+
+void SupporterController::OnDestroy() {
+  if (auto* s = skeleton.get(); s && stepHandler_ >= 0) s->RemoveEventHandler(stepHandler_);
+}
+
+void SupporterController::HearFootsteps(std::vector<std::string> walkSteps, std::vector<std::string> runSteps) {
+  auto* s = skeleton.get();
+  if (!s || stepHandler_ >= 0) return;
+  stepHandler_ = s->OnEvent([walkSteps = std::move(walkSteps), runSteps = std::move(runSteps)](
+                                const engine::AnimationEvent& e) {
+    if (e.name == "walk") PlayShared(PickOne(walkSteps));
+    else if (e.name == "run") PlayShared(PickOne(runSteps));
+  });
+}
+
+void SupporterController::RunInAfterYell(engine::Vec3 target, const std::string& yellClip,
+                                         const std::string& runAnimation) {
+  engine::AudioSource* voice = PlayShared(yellClip);
+  // No clip: the run-in starts at once, as for a silent supporter.
+  SupporterController::EnterPursuit(target, voice ? voice->clipLength() : 0);
+  SetAnimation(runAnimation, true);
+}
+
+void SupporterController::StartRecovery(std::string idleAnimation) {
+  CancelRecovery();
+  recovery_ = StartRoutine(RecoveryRoutine(std::move(idleAnimation)));
+}
+
+engine::Routine SupporterController::RecoveryRoutine(std::string idleAnimation) {
+  co_await engine::Seconds{3};
+  recovery_ = {};
+  SetAnimation(idleAnimation, true);
+}
+
+void SupporterController::CancelRecovery() {
+  if (recovery_) StopRoutine(recovery_);
+  recovery_ = {};
 }
 
 void SupporterController::SetTimeScale(float scale) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/level_hub.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 class SkeletonAnimation;
@@ -53,10 +55,26 @@ public:
   void SetAnimation(const std::string& name, bool loop, int track = 0);
   void AddAnimation(const std::string& name, bool loop, float delay = 0, int track = 0);
 
+  void OnDestroy() override;
+  bool recovering() const { return static_cast<bool>(recovery_); }
+
 protected:
   /// The running level's hub; nullptr outside a level.
   static LevelHub* Hub() { return LevelHub::Current(); }
   void SetTimeScale(float scale);
+  /// Its footsteps: one of walkSteps on each "walk" event of its skeleton, one of runSteps on "run".
+  void HearFootsteps(std::vector<std::string> walkSteps, std::vector<std::string> runSteps);
+  /// The yell through the audio manager, then the base's run-in once the yell is over (the delay a
+  /// caller gives is not used), running.
+  void RunInAfterYell(engine::Vec3 target, const std::string& yellClip, const std::string& runAnimation);
+  /// After the boss is done with it: idleAnimation looping 3 s later, unless a hop cancels it.
+  void StartRecovery(std::string idleAnimation);
+  void CancelRecovery();
+
+private:
+  engine::Routine RecoveryRoutine(std::string idleAnimation);
+  engine::RoutineHandle recovery_;
+  int stepHandler_ = -1;
 };
 
 }  // namespace dino

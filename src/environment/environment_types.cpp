@@ -1,16 +1,34 @@
 #include "environment/environment_types.hpp"
 
 #include "engine/content/component_registry.hpp"
+#include "environment/ambient_animation.hpp"
 #include "environment/ambient_props.hpp"
+#include "environment/chomper.hpp"
 #include "environment/cone.hpp"
+#include "environment/jump_fish.hpp"
+#include "environment/remove_out_of_view.hpp"
+#include "environment/slow_grass.hpp"
+#include "environment/snail.hpp"
 #include "environment/tumbleweed_swap.hpp"
 
 namespace dino {
 
 void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BeAttacked>("BeAttacked");
+  r.Register<BlinkEyes>("BlinkEyes");
+  r.Register<Chomper>("Chomper");
   r.Register<Cone>("Cone");
+  r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<JumpFish>("JumpFish");
+  r.Register<Jungle>("Jungle");
+  r.Register<PlantsColor>("PlantsColor");
   r.Register<Pterosaurs>("Pterosaurs");
+  r.Register<RandomLoop>("RandomLoop");
+  r.Register<RandomScale>("RandomScale");
+  r.Register<RandomTimeScale>("RandomTimeScale");
+  r.Register<RemoveOutOfView>("RemoveOutOfView");
+  r.Register<SlowGrass>("SlowGrass");
+  r.Register<Snail>("Snail");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
 }
 

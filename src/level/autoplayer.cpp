@@ -167,7 +167,26 @@ void Autoplayer::OnLoadStart(const std::string& name) {
   engine::Platform::Quit();
 }
 
+void Autoplayer::WatchFailures() {
+  MgrLevel* levels = App::GetLevelManager();
+  if (!levels || watchingFailures_) return;
+  watchingFailures_ = true;
+  engine::Handle<Autoplayer> self(this);
+  levels->OnLoadFailed.Add([self](const std::string& name) {
+    Autoplayer* me = self.get();
+    if (!me || !me->failedLoad_.empty()) return;
+    me->failedLoad_ = name;
+    me->Say(fmt::format("autoplay: {:.2f} s: '{}' could not be loaded", engine::Time::time, name));
+    // Nothing to go back to from the title: the run ends at once.
+    if (name == MgrLevel::kTitleScene) {
+      me->Say("autoplay: run ended");
+      engine::Platform::Quit();
+    }
+  });
+}
+
 void Autoplayer::Update() {
+  WatchFailures();
   if (dragFramesLeft_ > 0) {
     if (--dragFramesLeft_ == 0) {
       Release();
@@ -188,6 +207,12 @@ void Autoplayer::Update() {
     menuStep_ = 0;
     held_ = false;  // a new scene knows nothing of the old finger
     Say(fmt::format("autoplay: {:.2f} s: scene '{}'", engine::Time::time, scene));
+    // After a failed load, the game is back on the map (or the title): that is as far as this run goes.
+    if (!failedLoad_.empty() && (scene == MgrLevel::kMapScene || scene == MgrLevel::kTitleScene)) {
+      Say("autoplay: run ended");
+      engine::Platform::Quit();
+      return;
+    }
   }
   GameController* game = GameController::Find();
   if (!game) {

@@ -34,6 +34,7 @@ private:
   /// The dinosaurs the level's finish screen puts in the book.
   static std::vector<int> LevelUnlocks();
   void OnLoadStart(const std::string& name);
+  void WatchFailures();
 
   LevelStage lastStage_ = LevelStage::None;
   std::string lastScene_;
@@ -55,6 +56,8 @@ private:
   bool alreadyHeld_ = false;  // the level's dinosaurs were in the book before it was played
   bool watchingLoads_ = false;
   bool finished_ = false;
+  bool watchingFailures_ = false;
+  std::string failedLoad_;  // set once a load failed: the run ends where the game goes back to
   std::string transcript_;
 };
 

@@ -103,11 +103,12 @@ engine::Routine FingerGuideSlide::FingerSlideGuideRoutine() {
     for (auto& f : myFinger)
       if (auto* point = f.fingerPoint.get()) engine::tweens::Scale(point, 1.0f, 0.2f);
     co_await engine::Seconds{0.3};
-    for (auto& f : myFinger) {
+    for (std::size_t i = 0; i < myFinger.size(); ++i) {
+      if (i > 0) co_await engine::Seconds{0.2};  // between fingers only: the last one's slide ends the cycle
+      MyFinger& f = myFinger[i];
       if (auto* hand = f.hand.get())
         engine::tweens::MoveLocal(hand, {length, 0, 0}, duration).SetEase(engine::Ease::InOutQuad);
       if (auto* t = f.depthTween.get()) t->PlayForward();
-      co_await engine::Seconds{0.2};
     }
     co_await engine::Seconds{duration};
     for (auto& f : myFinger) {

@@ -46,8 +46,10 @@ void FinishUI::Show() {
   for (std::size_t i = 0; i < drivers.size(); ++i)
     if (engine::GameObject* d = drivers[i].get()) d->SetActive(static_cast<int>(i) + 1 == driverIndex);
 
-  // Each write is committed at once: the book keeps them even if the game is closed right now.
-  for (int n : unlockDinasour) SavedKeys::UnlockDinosaur(n);
+  // Committed together and at once: the book keeps all of them even if the game is closed right now.
+  SavedKeys::Together([this] {
+    for (int n : unlockDinasour) SavedKeys::UnlockDinosaur(n);
+  });
 
   MgrAudio* audio = App::GetAudio();
   if (audio) audio->StopAllSounds(false, false);

@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/audio_fade.hpp"
 #include "core/mgr_audio.hpp"
+#include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
@@ -11,7 +12,9 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
@@ -20,6 +23,7 @@
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/car.hpp"
 #include "vehicles/player_controller.hpp"
+#include "vehicles/submarine.hpp"
 
 namespace dino {
 
@@ -39,9 +43,38 @@ void LevelController::SpawnVehicle(const std::string& templateName) {
   MgrPrefab* prefab = App::GetPrefab();
   if (!prefab) return;
   engine::Handle<LevelController> self(this);
-  prefab->Create(startPosition.get(), templateName, engine::Vec3{}, [self](engine::GameObject* vehicle) {
-    if (LevelController* level = self.get()) level->OnVehicleSpawned(vehicle);
-  });
+  prefab->Create(
+      startPosition.get(), templateName, engine::Vec3{},
+      [self, templateName](engine::GameObject* vehicle) {
+        if (LevelController* level = self.get()) level->OnVehicleCreated(vehicle, templateName);
+      },
+      [self, templateName] {
+        if (LevelController* level = self.get()) level->VehicleFailed(templateName, "cannot be loaded");
+      });
+}
+
+void LevelController::OnVehicleCreated(engine::GameObject* vehicle, const std::string& templateName) {
+  // A stored name of another kind (a driver, a submarine on land) would leave the child without a car.
+  Vehicle* made = vehicle->GetComponent<Vehicle>();
+  bool ofItsKind = land ? dynamic_cast<Car*>(made) != nullptr : dynamic_cast<Submarine*>(made) != nullptr;
+  if (!ofItsKind) {
+    engine::Destroy(vehicle);
+    VehicleFailed(templateName, land ? "is not a car" : "is not a submarine");
+    return;
+  }
+  OnVehicleSpawned(vehicle);
+}
+
+void LevelController::VehicleFailed(const std::string& templateName, const std::string& why) {
+  const std::string fallback = land ? SavedKeys::kDefaultCar : SavedKeys::kDefaultBoat;
+  if (templateName != fallback) {
+    engine::Log::Warning("Vehicle '" + templateName + "' " + why + "; spawning '" + fallback + "' instead");
+    SpawnVehicle(fallback);
+    return;
+  }
+  if (MgrLevel* levels = App::GetLevelManager())
+    levels->GoBackAfterFailure(engine::SceneManager::Get().active().name(),
+                               "The level cannot start: its vehicle '" + templateName + "' " + why);
 }
 
 void LevelController::OnVehicleSpawned(engine::GameObject* vehicle) {
@@ -161,6 +194,57 @@ void LevelController::EndLiftStart(engine::AudioSource* startSound) {
   PlayClip("car_engine", true);
   SetCameraFollow(true);
   if (BgmGroup* music = bgmGroup.get()) music->StartMusic();
+}
+
+void LevelController::StartDoorAndLift(std::function<void()> handedOver) {
+  MgrAudio* audio = App::GetAudio();
+  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr)
+    FadeVolume(intro, 1, 3).SetEase(engine::Ease::Linear);
+  StartRoutine(LiftStartRoutine(std::move(handedOver)));
+}
+
+engine::Routine LevelController::LiftStartRoutine(std::function<void()> handedOver) {
+  co_await engine::Seconds{1.5};
+  co_await OpenDoors();
+  co_await RaiseLift();
+  co_await engine::Seconds{1};
+  StartEngine();
+  co_await engine::Seconds{1};
+  EndLiftStart(startSound_.get());
+  if (handedOver) handedOver();
+}
+
+engine::Tween LevelController::OpenDoors() {
+  SetCameraFollow(false);
+  engine::GameObject* left = doors.size() > 0 ? doors[0].get() : nullptr;
+  if (!left) return {};
+  engine::Handle<LevelController> self(this);
+  return engine::tweens::Move(left, left->transform().position() - engine::Vec3{static_cast<float>(doorMove), 0, 0},
+                              openTime)
+      .SetEase(engine::Ease::Linear)
+      .OnUpdate([self] {
+        if (LevelController* l = self.get()) l->SlideRightDoor();
+      });
+}
+
+void LevelController::SlideRightDoor() {
+  engine::GameObject* right = doors.size() > 1 ? doors[1].get() : nullptr;
+  if (!right || openTime <= 0) return;
+  engine::Vec3 p = right->transform().position();
+  p.x += static_cast<float>(doorMove) / openTime * engine::Time::delta;
+  right->transform().SetPosition(p);
+}
+
+engine::Tween LevelController::RaiseLift() {
+  engine::GameObject* lift = startPosition.get();
+  if (!lift) return {};
+  return engine::tweens::Move(lift, lift->transform().position() + engine::Vec3{0, liftHeight_, 0}, openTime)
+      .SetEase(engine::Ease::Linear);
+}
+
+void LevelController::StartEngine() {
+  Car* car = PlayerCar();
+  startSound_ = car ? car->PlayStartSound() : nullptr;
 }
 
 bool LevelController::BindCheckpoints(std::vector<CheckpointBinding> bindings) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,19 @@ public:
   }
   static void Describe(engine::Fields<LevelController>& f) { DescribeLevel(f); }
 
+  // The land levels' start: two doors slide apart and the lift raises the car into the level.
+  int doorMove = 4;       ///< units each door slides
+  float openTime = 1.5f;  ///< seconds for the doors to open, and again for the lift to rise
+  std::vector<engine::Handle<engine::GameObject>> doors;  ///< 0 slides left, 1 slides right
+  template <class T> static void DescribeLiftStart(engine::Fields<T>& f) {
+    f.Add("doorMove", &T::doorMove).Add("openTime", &T::openTime).Add("doors", &T::doors);
+  }
+  // The steps of the door-and-lift start; each returns its move, which the start awaits.
+  engine::Tween OpenDoors();
+  void SlideRightDoor();
+  engine::Tween RaiseLift();
+  void StartEngine();
+
   void Awake() override;
 
   // The hooks, in slot order.
@@ -70,6 +84,9 @@ public:
 
   /// Third of the stage's receivers; passes it to boss, prey and supporter, then runs the hooks.
   virtual void SetStage(LevelStage newStage);
+  /// Spawns the vehicle at the start. A template that cannot be loaded, or is not of the level's kind
+  /// (a car on land, a submarine at sea), gives way to the default one; without even that the game
+  /// goes back to the level map.
   void SpawnVehicle(const std::string& templateName);
   void OnVehicleSpawned(engine::GameObject* vehicle);
   void EnterOnStage();
@@ -79,6 +96,9 @@ public:
   engine::Routine StartFinish();
 
 protected:
+  void OnVehicleCreated(engine::GameObject* vehicle, const std::string& templateName);
+  void VehicleFailed(const std::string& templateName, const std::string& why);
+
   // What every level script's cut-scenes do; each quietly does nothing when its part is missing.
   GameController* Game() const;
   PlayerController* Player() const;
@@ -101,6 +121,10 @@ protected:
   /// The last step of a land level's lift start: the car leaves the lift, its start sound fades out
   /// over 3 s, Exploration, the engine's loop, the camera follows again and the zone music starts.
   void EndLiftStart(engine::AudioSource* startSound);
+  /// The whole door-and-lift start of a land level (the car was spawned on startPosition and rises
+  /// with it): the intro clip fades in; 1.5 s later the doors open, then the lift rises; 1 s later the
+  /// engine starts and 1 s after that EndLiftStart hands the car over. handedOver runs last.
+  void StartDoorAndLift(std::function<void()> handedOver = {});
 
   /// One checkpoint's operation: a member of the level script, run by name (see BindCheckpoints).
   using CheckpointBinding = ZoneController::Binding;
@@ -114,6 +138,11 @@ protected:
   /// or a name that is no checkpoint, is an error naming the scene; what matches still binds, so no
   /// operation ever runs at another checkpoint than its own. False on any mismatch.
   bool BindCheckpoints(std::vector<CheckpointBinding> bindings);
+
+private:
+  engine::Routine LiftStartRoutine(std::function<void()> handedOver);
+  float liftHeight_ = 4.86f;
+  engine::Handle<engine::AudioSource> startSound_;
 };
 
 }  // namespace dino

@@ -1,7 +1,6 @@
 #include "level/level_one.hpp"
 
 #include "core/app.hpp"
-#include "core/audio_fade.hpp"
 #include "level/bgm_group.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
@@ -26,7 +25,7 @@ using engine::Vec3;
 
 void LevelOne::Describe(engine::Fields<LevelOne>& f) {
   DescribeLevel(f);
-  f.Add("doorMove", &LevelOne::doorMove).Add("openTime", &LevelOne::openTime).Add("doors", &LevelOne::doors);
+  DescribeLiftStart(f);
   f.Add("fallenCone", &LevelOne::fallenCone).Add("totemPole", &LevelOne::totemPole);
   f.Add("pterosaurs", &LevelOne::pterosaurs).Add("paths", &LevelOne::paths).Add("ts", &LevelOne::ts);
   f.Add("beAttacked", &LevelOne::beAttacked);
@@ -71,53 +70,7 @@ engine::Routine LevelOne::OpeningRoutine() {
 
 void LevelOne::RoleEnter() {
   LevelController::RoleEnter();
-  MgrAudio* audio = App::GetAudio();
-  if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr)
-    FadeVolume(intro, 1, 3).SetEase(Ease::Linear);
-  StartRoutine(LiftStartRoutine());
-}
-
-// The car was spawned on the lift (startPosition) and rises with it.
-engine::Routine LevelOne::LiftStartRoutine() {
-  co_await engine::Seconds{1.5};
-  co_await OpenDoors();
-  co_await RaiseLift();
-  co_await engine::Seconds{1};
-  StartEngine();
-  co_await engine::Seconds{1};
-  EndLiftStart(startSound_.get());
-}
-
-engine::Tween LevelOne::OpenDoors() {
-  SetCameraFollow(false);
-  engine::GameObject* left = doors.size() > 0 ? doors[0].get() : nullptr;
-  if (!left) return {};
-  engine::Handle<LevelOne> self(this);
-  return engine::tweens::Move(left, left->transform().position() - Vec3{static_cast<float>(doorMove), 0, 0}, openTime)
-      .SetEase(Ease::Linear)
-      .OnUpdate([self] {
-        if (LevelOne* l = self.get()) l->SlideRightDoor();
-      });
-}
-
-void LevelOne::SlideRightDoor() {
-  engine::GameObject* right = doors.size() > 1 ? doors[1].get() : nullptr;
-  if (!right || openTime <= 0) return;
-  Vec3 p = right->transform().position();
-  p.x += static_cast<float>(doorMove) / openTime * engine::Time::delta;
-  right->transform().SetPosition(p);
-}
-
-engine::Tween LevelOne::RaiseLift() {
-  engine::GameObject* lift = startPosition.get();
-  if (!lift) return {};
-  return engine::tweens::Move(lift, lift->transform().position() + Vec3{0, liftHeight_, 0}, openTime)
-      .SetEase(Ease::Linear);
-}
-
-void LevelOne::StartEngine() {
-  Car* car = PlayerCar();
-  startSound_ = car ? car->PlayStartSound() : nullptr;
+  StartDoorAndLift();
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.

@@ -4,7 +4,6 @@
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/small_triceratops.hpp"
-#include "engine/audio/audio_source.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/math.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -20,9 +19,6 @@ namespace dino {
 /// takes control away by a knock-back and gives it back with stage Exploration.
 class LevelOne : public LevelController {
 public:
-  int doorMove = 4;
-  float openTime = 1.5f;
-  std::vector<engine::Handle<engine::GameObject>> doors;
   engine::Handle<engine::Rigidbody2D> fallenCone;
   engine::Handle<engine::GameObject> totemPole;
   std::vector<engine::Handle<engine::Rigidbody2D>> pterosaurs;
@@ -47,30 +43,21 @@ public:
   void BeginBattle();
   void StartTumbleweeds();
 
-  // The steps of the door-and-lift start; each returns its move, which the start awaits.
-  engine::Tween OpenDoors();
-  void SlideRightDoor();
-  engine::Tween RaiseLift();
-  void StartEngine();
-
   Bahariasaurus* GetBahariasaurus() const { return bahariasaurus_.get(); }
   SmallTriceratops* GetSmallTriceratops() const { return smallTriceratops_.get(); }
   BigTriceratops* GetBigTriceratops() const { return bigTriceratops_.get(); }
 
 private:
   engine::Routine OpeningRoutine();
-  engine::Routine LiftStartRoutine();
   engine::Routine FallenConeRoutine();
   engine::Routine BossAmbushRoutine();
   engine::Routine BossHitRoutine();
   engine::Routine PterosaurFlightRoutine(std::vector<engine::Vec2> points);
   engine::Routine TotemPoleRoutine();
 
-  float liftHeight_ = 4.86f;
   engine::Handle<Bahariasaurus> bahariasaurus_;
   engine::Handle<SmallTriceratops> smallTriceratops_;
   engine::Handle<BigTriceratops> bigTriceratops_;
-  engine::Handle<engine::AudioSource> startSound_;
   int bossCameraTarget_ = -1;  // what AddTarget returned at the totem pole
 };
 

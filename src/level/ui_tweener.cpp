@@ -1,6 +1,7 @@
 #include "level/ui_tweener.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/log/log.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -40,7 +41,10 @@ void UITweener::Apply(float t) {
 
 void UITweener::Play(bool forward) {
   tween_.Kill();
-  engine::Ease ease = engine::EaseFromName(curve).value_or(engine::Ease::Linear);
+  std::optional<engine::Ease> named = curve.empty() ? std::nullopt : engine::EaseFromName(curve);
+  if (!curve.empty() && !named)
+    engine::Log::Warning("UITweener on '" + gameObject().name() + "': no ease named '" + curve + "', the default serves");
+  engine::Ease ease = named.value_or(engine::kDefaultEase);
   float target = forward ? 1.0f : 0.0f;
   bool looping = loops != 1;
   if (looping) Apply(forward ? 0.0f : 1.0f);  // each pass of a loop runs the whole way

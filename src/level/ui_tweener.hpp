@@ -23,7 +23,7 @@ public:
   engine::Vec3 from{};
   engine::Vec3 to{1, 1, 1};
   float duration = 1;
-  std::string curve = "linear";
+  std::string curve;  ///< an ease name; none (or one not known) gives the default ease
   int loops = 1;  ///< -1 plays for ever
   bool yoyo = false;
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/component_registry.hpp"
 #include "menus/book_dino.hpp"
+#include "menus/car_select_bump.hpp"
 #include "menus/center_rate.hpp"
 #include "menus/confirm_view.hpp"
 #include "menus/dinosaur_btn.hpp"
@@ -10,6 +11,7 @@
 #include "menus/driver_select.hpp"
 #include "menus/go_dinosaur.hpp"
 #include "menus/home.hpp"
+#include "menus/language_switch.hpp"
 #include "menus/level_icon.hpp"
 #include "menus/level_select.hpp"
 #include "menus/num_lock_view.hpp"
@@ -22,6 +24,7 @@
 #include "menus/start_title.hpp"
 #include "menus/title_anim.hpp"
 #include "menus/title_fish.hpp"
+#include "menus/title_loop.hpp"
 #include "menus/vehicle_icon.hpp"
 #include "menus/vehicle_prefab.hpp"
 #include "menus/vehicle_select.hpp"
@@ -31,6 +34,7 @@ namespace dino {
 
 void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BookDino>("BookDino");
+  r.Register<CarSelectBump>("CarSelectBump");
   r.Register<CenterRate>("CenterRate");
   r.Register<ConfirmView>("ConfirmView");
   r.Register<ContactUs>("ContactUs");
@@ -41,6 +45,7 @@ void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GoDinosaur>("GoDinosaur");
   r.Register<GoDinosaur1>("GoDinosaur1");
   r.Register<Home>("Home");
+  r.Register<LanguageSwitch>("LanguageSwitch");
   r.Register<LevelIcon>("LevelIcon");
   r.Register<LevelSelect>("LevelSelect");
   r.Register<NumLockView>("NumLockView");
@@ -54,6 +59,7 @@ void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<TitleAnim>("TitleAnim");
   r.Register<TitleFish>("TitleFish");
   r.Register<TitleFlyFish>("TitleFlyFish");
+  r.Register<TitleLoop>("TitleLoop");
   r.Register<TitleRole>("TitleRole");
   r.Register<VehicleIcon>("VehicleIcon");
   r.Register<VehiclePrefab>("VehiclePrefab");

@@ -104,8 +104,17 @@ void CameraController::SetStage(LevelStage newStage) {
       Influence(1, 0, 1);
       follow->SetOffset(0, 0);
       follow->SetSmoothness(0.25f);
+      if (battleView > 0) {
+        LevelHub* game = Hub();
+        float seconds = game && game->TransitionTime() > 0 ? game->TransitionTime() : 1;
+        viewSpeed = (battleView - Fov()) / seconds;
+      } else {
+        viewSpeed = 0;
+      }
       break;
-    case LevelStage::Battle: break;
+    case LevelStage::Battle:
+      if (battleView > 0) SetFov(battleView);
+      break;
     case LevelStage::EndBattle:
       vertical(0, 1);
       vertical(1, 0);
@@ -129,6 +138,7 @@ void CameraController::LateUpdate() {
     }
   } else if (stage == LevelStage::EnterBattle) {
     transitionElapsed += dt;
+    SetFov(Fov() + dt * viewSpeed);
     if (transitionElapsed >= game->TransitionTime()) game->SetStage(LevelStage::Battle);
   } else if (stage == LevelStage::Battle && shakeLeft > 0) {
     shakeLeft -= dt;
@@ -199,9 +209,11 @@ void CameraController::SetSmoothness(float smoothness) {
 }
 
 engine::Routine CameraController::EndBattleZoomRoutine() {
-  while (Fov() > maxFov) {
+  // From a close battle view it widens at the same pace rather than jumping out at once.
+  const float step = Fov() > maxFov ? -6.0f : 6.0f;
+  while (step < 0 ? Fov() > maxFov : Fov() < maxFov) {
     float dt = engine::Time::delta;
-    SetFov(Fov() - 6 * dt);
+    SetFov(Fov() + step * dt);
     co_await engine::Seconds{dt};
   }
   SetFov(maxFov);

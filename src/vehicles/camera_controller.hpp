@@ -25,6 +25,9 @@ public:
   float shakeTime = 0.6f;
   float fieldOfView = 70;
   float maxFov = 80;
+  /// Field of view in degrees that EnterBattle eases to over the transition, so the fight is seen
+  /// closer than the chase; 0 keeps `view`.
+  float battleView = 0;
   LevelStage stage = LevelStage::None;
   engine::Handle<engine::Camera> mainCamera;
   engine::Handle<engine::FollowCamera> followCamera;
@@ -37,7 +40,7 @@ public:
   static void Describe(engine::Fields<CameraController>& f) {
     f.Add("size", &CameraController::size).Add("view", &CameraController::view);
     f.Add("shakeTime", &CameraController::shakeTime).Add("fieldOfView", &CameraController::fieldOfView);
-    f.Add("maxFov", &CameraController::maxFov);
+    f.Add("maxFov", &CameraController::maxFov).Add("battleView", &CameraController::battleView);
   }
 
   void Start() override;

@@ -366,8 +366,7 @@ void Submarine::EnterBattle() {
     tool->DelayCall(1.5f, [self] {
       if (Submarine* sub = self.get()) sub->Frighten();
     });
-  for (auto& a : aims)
-    if (engine::GameObject* o = a.get()) o->SetActive(false);
+  HideAims();
   SetBubbleTrail(false);
   EnginePitch(1, 1);
   SetBubbleLoop(false);

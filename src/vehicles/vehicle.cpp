@@ -288,6 +288,15 @@ void Vehicle::CelebrateWin() {
 }
 
 void Vehicle::HideAims() {
+  // Switched off at once, so the next aim must fade them in again: a finger held across this
+  // would otherwise leave them marked shown and never lit.
+  aimShown_ = false;
+  ++aimFades_;
+  for (auto& dot : aimDots)
+    if (engine::SpriteRenderer* d = dot.get()) {
+      engine::tweens::Kill(d);
+      d->color = kClear;
+    }
   for (auto& a : aims)
     if (engine::GameObject* o = a.get()) o->SetActive(false);
 }

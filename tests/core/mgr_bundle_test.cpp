@@ -46,10 +46,11 @@ TEST_F(BundleModeTest, ASceneLoadsFromItsBundleAndFromTheResources) {
   }
 }
 
-TEST_F(BundleModeTest, AMissingSceneBundleLogsAndReleasesTheLoader) {
+TEST_F(BundleModeTest, AMissingSceneBundleLogsAndGoesBackToTheMap) {
   ASSERT_TRUE(App::GetLevelManager()->LoadScene("nowhere", 0, SceneLoadType::StreamFadeAsync));
-  Frames(60);
+  Frames(300);
   EXPECT_TRUE(log_->Contains("nowhere"));
+  EXPECT_EQ(eng().scenes().active().name(), MgrLevel::kMapScene);
   EXPECT_FALSE(App::GetLevelManager()->isLoading);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
@@ -88,14 +90,59 @@ TEST_F(MgrLevelTest, OneLoadAtATimeUntilTheTargetHasLoaded) {
   EXPECT_TRUE(level->LoadScene("core_demo_target", 0, SceneLoadType::Default));
 }
 
-TEST_F(MgrLevelTest, UnknownModeOrMissingSceneNeverLeavesTheLoaderLocked) {
+TEST_F(MgrLevelTest, AnUnknownModeNeverLeavesTheLoaderLocked) {
   EXPECT_FALSE(level->LoadScene("demo", 0, static_cast<SceneLoadType>(9)));
   EXPECT_FALSE(level->isLoading);
   EXPECT_TRUE(log_->Contains("unknown load mode 9"));
-  ASSERT_TRUE(level->LoadScene("no_such_scene", 0, SceneLoadType::FadeAsync));
-  Watch(60);
-  EXPECT_FALSE(level->isLoading);
-  EXPECT_TRUE(log_->Contains("Scene 'no_such_scene' could not be loaded"));
+}
+
+TEST_F(MgrLevelTest, ALoadThatFailsGoesBackToTheMapWithOneError) {
+  struct Case {
+    const char* what;
+    AssetType assets;
+    std::function<void()> fail;
+    const char* error;  // a fragment of the one error line
+    const char* back;
+  };
+  const Case cases[] = {
+      {"no such scene", AssetType::Resource,
+       [this] { level->LoadScene("no_such_scene", 0, SceneLoadType::FadeAsync); },
+       "Scene 'no_such_scene' could not be loaded", MgrLevel::kMapScene},
+      {"no such scene, through Loading", AssetType::Resource,
+       [this] { level->LoadScene("no_such_scene", 0, SceneLoadType::LoadingCacheStreamFadeAsync); },
+       "Scene 'no_such_scene' could not be loaded", MgrLevel::kMapScene},
+      {"directly", AssetType::Resource, [this] { level->LoadScene("no_such_scene", 0, SceneLoadType::Default); },
+       "Scene 'no_such_scene' could not be loaded", MgrLevel::kMapScene},
+      {"no such bundle", AssetType::Bundle,
+       [this] { level->LoadScene("no_such_level", 0, SceneLoadType::LoadingCacheStreamFadeAsync); },
+       "no_such_level", MgrLevel::kMapScene},
+      {"no such bundle, streamed", AssetType::Bundle,
+       [this] { level->LoadScene("no_such_level", 0, SceneLoadType::StreamFadeAsync); }, "no_such_level",
+       MgrLevel::kMapScene},
+      {"the map itself", AssetType::Resource,
+       [this] { level->GoBackAfterFailure(MgrLevel::kMapScene, "the map is broken"); }, "the map is broken",
+       MgrLevel::kTitleScene},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    App::GetInstance()->_AssetType = c.assets;
+    eng().scenes().ResetActiveScene();
+    std::vector<std::string> errors, failed;
+    int hook = Log::Subscribe([&](LogLevel l, std::string_view line) {
+      if (l == LogLevel::Error) errors.emplace_back(line);
+    });
+    int failHook = level->OnLoadFailed.Add([&](const std::string& n) { failed.push_back(n); });
+    c.fail();
+    Watch(300);
+    Log::Unsubscribe(hook);
+    level->OnLoadFailed.Remove(failHook);
+    EXPECT_EQ(eng().scenes().active().name(), c.back);
+    EXPECT_FALSE(level->isLoading);
+    EXPECT_EQ(FadeScene::Instance()->direction(), -1) << "the veil is down";
+    ASSERT_EQ(errors.size(), 1u) << (errors.empty() ? "" : errors.back());
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    EXPECT_EQ(failed.size(), 1u);
+  }
 }
 
 TEST_F(MgrLevelTest, TheCleanUpDropsPendingCalls) {

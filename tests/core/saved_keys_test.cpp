@@ -94,6 +94,8 @@ TEST_F(SavedKeysTest, EachKeyReadsItsDefaultItsStoredValueOrWithAWarningTheDefau
       {"level1", Text("LevelID", "level1"), level, "'level1'", false},
       {"empty level", Text("LevelID", ""), level, "''", false},
       {"no such scene", Text("LevelID", "level99"), level, "''", true},
+      {"a menu in the level's place", Text("LevelID", "14_car_select"), level, "''", true},
+      {"the map in the level's place", Text("LevelID", "12_level_select"), level, "''", true},
       {"no vehicle kind", Nothing(), boatChosen, "false", false},
       {"boat kind", Whole("VehicleSelect", 1), boatChosen, "true", false},
       {"car kind", Whole("VehicleSelect", 0), boatChosen, "false", false},

@@ -67,8 +67,9 @@ TEST_F(BossProjectilesTest, AStrikingBubbleReportsOneStrikeAndBurstsAPassingOneH
   EXPECT_EQ(Bursts(), 2);
 }
 
-TEST_F(BossProjectilesTest, ABubbleThatRunsOutOfLifeEndsWithoutABurst) {
+TEST_F(BossProjectilesTest, ABubbleThatRunsOutOfLifeBurstsWhereItEnds) {
   Open();
+  const int before = Strikes();
   BossBullet* b = Bubble({0, 30, 0}, true);
   b->liftTime = 0.5f;
   b->curve = {{0, 0}, {0.25f, 2}};
@@ -77,7 +78,8 @@ TEST_F(BossProjectilesTest, ABubbleThatRunsOutOfLifeEndsWithoutABurst) {
   Handle<BossBullet> h(b);
   Frames(32);
   EXPECT_FALSE(h);
-  EXPECT_EQ(Bursts(), 0);
+  EXPECT_EQ(Bursts(), 1);
+  EXPECT_EQ(Strikes(), before);
 }
 
 TEST_F(BossProjectilesTest, SlimeSettlesOnTheGroundOrBurstsAndFades) {

@@ -18,9 +18,9 @@
 
 namespace dino_test {
 
-/// The level flow's test scene with the first level's boss, prey and supporter in place of its
-/// stand-ins, played headless up to the vehicle's spawn (stage Title).
-class FirstLevelTest : public testing_support::EngineTest {
+/// The level flow's test scene with a level's boss, prey and supporter (Cast names their classes and
+/// templates) in place of its stand-ins, played headless up to the vehicle's spawn (stage Title).
+template <class Cast> class LevelCastTest : public testing_support::EngineTest {
 protected:
   void Open(bool withSupporter = true) {
     // The scene's vehicle is kinematic: tweens and the boss's pushes move it as they say.
@@ -30,14 +30,14 @@ protected:
     game = dino::GameController::Find();
     ASSERT_NE(game, nullptr);
     level = game->GetLevel();
-    boss = Swap<dino::Bahariasaurus>(level->boss, "Dinosaurs/Bahariasaurus");
-    prey = Swap<dino::SmallTriceratops>(level->prey, "Dinosaurs/SmallTriceratops");
+    boss = Swap<typename Cast::Boss>(level->boss, Cast::kBoss);
+    prey = Swap<typename Cast::Prey>(level->prey, Cast::kPrey);
     boss->battlePos = stand_in_battle_pos;
     boss->paths = stand_in_paths;
     prey->pursuitPos = stand_in_pursuit;
     prey->hidePos = stand_in_hide;
     // Without, the stand-in stays: a supporter of another class than the boss fights beside.
-    if (withSupporter) supporter = Swap<dino::BigTriceratops>(level->supporter, "Dinosaurs/BigTriceratops");
+    if (withSupporter) supporter = Swap<typename Cast::Supporter>(level->supporter, Cast::kSupporter);
     Frames(10);  // the vehicle spawns and the stage becomes Title
     ASSERT_NE(Vehicle(), nullptr);
     ASSERT_EQ(game->GetStage(), dino::LevelStage::Title);
@@ -82,11 +82,21 @@ protected:
 
   dino::GameController* game = nullptr;
   dino::LevelController* level = nullptr;
-  dino::Bahariasaurus* boss = nullptr;
-  dino::SmallTriceratops* prey = nullptr;
-  dino::BigTriceratops* supporter = nullptr;
+  typename Cast::Boss* boss = nullptr;
+  typename Cast::Prey* prey = nullptr;
+  typename Cast::Supporter* supporter = nullptr;
   engine::Vec3 stand_in_battle_pos{}, stand_in_pursuit{}, stand_in_hide{};
   std::vector<engine::Handle<engine::GameObject>> stand_in_paths;
 };
+
+struct FirstLevelCast {
+  using Boss = dino::Bahariasaurus;
+  using Prey = dino::SmallTriceratops;
+  using Supporter = dino::BigTriceratops;
+  static constexpr const char* kBoss = "Dinosaurs/Bahariasaurus";
+  static constexpr const char* kPrey = "Dinosaurs/SmallTriceratops";
+  static constexpr const char* kSupporter = "Dinosaurs/BigTriceratops";
+};
+using FirstLevelTest = LevelCastTest<FirstLevelCast>;
 
 }  // namespace dino_test

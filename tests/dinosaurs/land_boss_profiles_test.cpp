@@ -62,7 +62,7 @@ std::vector<Boss> Where(bool (*pred)(const Boss&)) {
 class LandBossTable : public dino_test::FirstLevelTest, public testing::WithParamInterface<Boss> {
 protected:
   void SetUp() override {
-    FirstLevelTest::SetUp();
+    dino_test::FirstLevelTest::SetUp();
     Open();
     Frames(1);  // the creatures' Start
     const LandBossProfile* p = LandBossProfileOf(GetParam().species);

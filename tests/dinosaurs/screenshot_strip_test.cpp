@@ -36,7 +36,7 @@ protected:
   }
   void TearDown() override {
     for (SDL_Surface* s : shots_) SDL_FreeSurface(s);
-    FirstLevelTest::TearDown();
+    dino_test::FirstLevelTest::TearDown();
   }
   std::vector<SDL_Surface*> shots_;
 };

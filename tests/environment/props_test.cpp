@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "core/app.hpp"
+#include "engine/anim/skeleton_animation.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
+#include "environment/ambient_animation.hpp"
+#include "environment/chomper.hpp"
 #include "environment/cone.hpp"
+#include "environment/jump_fish.hpp"
+#include "environment/remove_out_of_view.hpp"
+#include "environment/snail.hpp"
 #include "environment/tumbleweed_swap.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -87,6 +93,112 @@ TEST_F(PropsTest, TumbleweedsRollFromAlternatingPlacesAtRandomIntervals) {
   swap->SetRolling(true);
   Frames(60 * 60);
   EXPECT_TRUE(log_->Contains("has no tumbleweed or start place 1"));
+}
+
+TEST_F(PropsTest, AJumpFishLeapsAtTheCarOnlyBeforeItsBoundaryAndEndsAtItsLimit) {
+  for (float x : {0.0f, 12.0f}) {
+    SCOPED_TRACE(x);
+    GameObject* fish = GameObject::Create("fish");
+    fish->transform().SetPosition({x, 0, 0});
+    fish->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    fish->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    auto* rig = fish->AddComponent<SkeletonAnimation>();
+    ASSERT_TRUE(rig->Load("fish"));
+    auto* jf = fish->AddComponent<JumpFish>();
+    jf->jump = "leap";
+    jf->swim = "swim";
+    jf->boundary = 10;
+    jf->maxBoundary = 20;
+    Handle<GameObject> held(fish);
+    GameObject* car = Body("car", {x + 0.1f, 0, 0}, true);
+    car->SetTag("Player");
+    Frames(3);
+    EXPECT_EQ(rig->CurrentAnimationName() == "leap", x < 10);
+    Destroy(car);
+    Frames(5 * 60);  // 5 units a second: both are past the limit by now
+    EXPECT_FALSE(held) << "it ends itself at maxBoundary";
+  }
+}
+
+TEST_F(PropsTest, ASpawnedDecorationNeverSeenGoesAfterItsUnseenLife) {
+  GameObject* thing = GameObject::Create("thing");
+  thing->AddComponent<RemoveOutOfView>()->unseenLife = 2;
+  Handle<GameObject> held(thing);
+  Frames(110);
+  EXPECT_TRUE(held);
+  Frames(15);
+  EXPECT_FALSE(held);
+}
+
+TEST_F(PropsTest, RandomLoopIsSilentUntilGivenItsClips) {
+  GameObject* bird = GameObject::Create("bird");
+  auto* loop = bird->AddComponent<RandomLoop>();
+  loop->randomStr = {"dt_grass_in"};
+  Frames(60);
+  EXPECT_FALSE(log_->Contains("dt_grass_in"));
+  loop->SetClips({"no_such_clip"});
+  Frames(2);
+  EXPECT_TRUE(log_->Contains("no_such_clip")) << "the audio manager's warning for the clip it tried";
+}
+
+TEST_F(PropsTest, ASnailCreepsAwayFromTheCarForFiveSecondsAndMakesItsHomeThere) {
+  GameObject* snail = GameObject::Create("snail");
+  snail->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+  snail->AddComponent<CircleCollider2D>()->SetTrigger(true);
+  auto* s = snail->AddComponent<Snail>();
+  s->radius = 0.5f;
+  Frames(120);
+  EXPECT_LE(Vec3::Distance(snail->transform().position(), {0, 0, 0}), 0.5f) << "it wanders near its home";
+  GameObject* car = Body("car", {0, 0, 0}, true);
+  car->SetTag("Player");
+  Frames(2);
+  ASSERT_TRUE(s->fleeing());
+  Destroy(car);
+  Frames(5 * 60);
+  EXPECT_FALSE(s->fleeing());
+  EXPECT_NEAR(s->home().x, -15, 0.3f) << "3 units a second backwards for 5 s";
+}
+
+TEST_F(PropsTest, TheCanopyShowsOverTheCarAndSwapsToItsFarPieceOnceItHasPassed) {
+  GameObject* canopy = GameObject::Create("canopy");
+  canopy->AddComponent<BoxCollider2D>()->SetTrigger(true);
+  auto* jungle = canopy->AddComponent<Jungle>();
+  GameObject* near = GameObject::Create("near");
+  GameObject* far = GameObject::Create("far");
+  near->SetActive(false);
+  far->SetActive(false);
+  jungle->shuGuan1 = near;
+  jungle->shuGuan2 = far;
+  GameObject* car = Body("car", {0, 0, 0}, true);
+  car->SetTag("Player");
+  Frames(2);
+  EXPECT_TRUE(near->activeSelf());
+  EXPECT_FALSE(far->activeSelf());
+  car->transform().SetPosition({10, 0, 0});
+  Frames(2);
+  EXPECT_FALSE(near->activeSelf());
+  EXPECT_TRUE(far->activeSelf());
+  jungle->OpenCanopy();
+  EXPECT_FALSE(far->activeSelf());
+}
+
+TEST_F(PropsTest, PlantsSwayAtTheirOwnPaceInTheirOwnColourAndBlinkersBlinkOnTrackOne) {
+  GameObject* plant = GameObject::Create("plant");
+  auto* rig = plant->AddComponent<SkeletonAnimation>();
+  ASSERT_TRUE(rig->Load("quadruped_herbivore"));
+  rig->SetAnimation(0, "idle", true);
+  auto* colour = plant->AddComponent<PlantsColor>();
+  colour->color = {0.5f, 1, 0.5f, 1};
+  colour->timeScale = 0.7f;
+  auto* blink = plant->AddComponent<BlinkEyes>();
+  blink->wink = "wink";
+  blink->idle = "idle";
+  Frames(2);
+  EXPECT_FLOAT_EQ(rig->timeScale, 0.7f);
+  EXPECT_FLOAT_EQ(rig->tint.r, 0.5f);
+  EXPECT_EQ(rig->CurrentAnimationName(1), "wink");
+  Frames(2 * 60 + 2);
+  EXPECT_EQ(rig->CurrentAnimationName(1), "wink") << "the next blink, once the last one's track was cleared";
 }
 
 }  // namespace

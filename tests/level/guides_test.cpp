@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/finger_guide.hpp"
+#include "level/ui_tweener.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;
@@ -60,8 +61,26 @@ TEST_F(GuidesTest, TwoSlidingFingersStartAFifthOfASecondApartAndTheCycleRepeats)
   EXPECT_GT(first, second);
   Frames(60);  // 2 s in: the first slide has ended
   EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 10, 1e-3);
-  Frames(24);  // past the cycle's end (0.9 + 0.2 + 0.2 + 1 s): back at the start, waiting to press
+  Frames(4);  // the second finger still slides
+  EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 10, 1e-3);
+  EXPECT_LT(slide->myFinger[1].hand->transform().localPosition().x, 10);
+  // The cycle ends 1 s after the last finger started (0.9 + 0.2 + 1 s): back at the start, waiting to press.
+  Frames(4);
   EXPECT_NEAR(slide->myFinger[0].hand->transform().localPosition().x, 0, 1e-4);
+  EXPECT_NEAR(slide->myFinger[1].hand->transform().localPosition().x, 0, 1e-4);
+}
+
+TEST_F(GuidesTest, AHintTweenWithNoEaseNamedEasesOutAndANamedOneKeepsItsOwn) {
+  // Half-way through a one-second fade: out-quad has covered three quarters, linear a half.
+  for (auto [curve, expected] : {std::pair{"", 0.75f}, {"linear", 0.5f}, {"no-such-ease", 0.75f}}) {
+    SCOPED_TRACE(curve);
+    GameObject* hint = GameObject::Create("hint");
+    auto* tween = hint->AddComponent<UITweener>();
+    tween->curve = curve;
+    tween->PlayForward();
+    Frames(30);
+    EXPECT_NEAR(tween->factor(), expected, 0.03f);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "core/app.hpp"
 #include "core/mgr_audio.hpp"
+#include "core/mgr_bundle.hpp"
 #include "core/mgr_level.hpp"
+#include "engine/content/asset_bundle.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -14,6 +16,7 @@
 #include "level/level_controller.hpp"
 #include "level/ui_controller.hpp"
 #include "level/zone_controller.hpp"
+#include "vehicles/car.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;
@@ -89,6 +92,55 @@ TEST_F(LevelFlowTest, TheVehicleSpawnsThenATapClosesTheOverlayIntoOnStage) {
   Tap();
   Frames(200);
   EXPECT_EQ(game->GetStage(), LevelStage::OnStage);  // closed once
+}
+
+TEST_F(LevelFlowTest, AStoredVehicleOfAnotherKindOrMissingGivesWayToTheDefaultCar) {
+  struct Case {
+    const char* what;
+    AssetType assets;
+    const char* carId;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a driver's name", AssetType::Resource, "driver1", "Vehicle 'driver1' is not a car; spawning 'car1'"},
+      {"a submarine's name", AssetType::Resource, "boat1", "Vehicle 'boat1' is not a car; spawning 'car1'"},
+      {"no such bundle", AssetType::Bundle, "car9", "Vehicle 'car9' cannot be loaded; spawning 'car1'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    App::GetInstance()->_AssetType = c.assets;
+    SettingsStore::Global().SetString("CarID", c.carId);
+    log_->Clear();
+    Open();
+    Frames(30);
+    ASSERT_NE(Vehicle(), nullptr);
+    EXPECT_EQ(Vehicle()->name(), "car1");
+    EXPECT_NE(Vehicle()->GetComponent<Car>(), nullptr);
+    EXPECT_EQ(game->GetStage(), LevelStage::Title);
+    EXPECT_TRUE(log_->Contains(c.logged));
+  }
+  App::GetInstance()->_AssetType = AssetType::Resource;
+}
+
+TEST_F(LevelFlowTest, WithNoVehicleAtAllTheGameGoesBackToTheMap) {
+  App::GetInstance()->_AssetType = AssetType::Bundle;
+  // The default car's bundle turns out to hold no car.
+  std::string error;
+  auto wrong = AssetBundle::LoadFromFile(AssetBundle::PathOf("Test2fMarker"), error);
+  ASSERT_TRUE(wrong) << error;
+  App::GetBundle()->bundles["car1"] = wrong;
+  std::vector<std::string> errors;
+  int hook = Log::Subscribe([&](LogLevel l, std::string_view line) {
+    if (l == LogLevel::Error) errors.emplace_back(line);
+  });
+  Open();
+  Frames(400);
+  Log::Unsubscribe(hook);
+  EXPECT_EQ(eng().scenes().active().name(), MgrLevel::kMapScene);
+  EXPECT_FALSE(App::GetLevelManager()->isLoading);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("its vehicle 'car1' cannot be loaded"), std::string::npos) << errors[0];
+  App::GetInstance()->_AssetType = AssetType::Resource;
 }
 
 TEST_F(LevelFlowTest, AnOverlayClosedBeforeTheVehicleExistsStillReachesOnStage) {

@@ -9,11 +9,16 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
+#include "engine/ui/ui_sprite.hpp"
+#include "core/app.hpp"
+#include "core/mgr_audio.hpp"
+#include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_one.hpp"
 #include "level/zone_controller.hpp"
-#include "support/menu_fixture.hpp"
+#include "level_script_fixture.hpp"
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "vehicles/car.hpp"
@@ -24,44 +29,10 @@ using namespace dino;
 
 namespace {
 
-class LevelOneTest : public testing_support::MenuTest {
+class LevelOneTest : public testing_support::LevelScriptTest<LevelOne> {
 protected:
-  void OpenLevel() {
-    // Nobody looks at these frames: visibility is still worked out, nothing is painted.
-    eng().GetSystem<RenderSystem>()->SetDrawPixels(false);
-    Open("level1");
-    game = GameController::Find();
-    ASSERT_NE(game, nullptr);
-    level = dynamic_cast<LevelOne*>(game->GetLevel());
-    ASSERT_NE(level, nullptr);
-  }
-  // Steps until the condition holds; the game time it first held, or a negative value.
-  double RunUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return Time::time;
-      Frames(1);
-    }
-    return done() ? Time::time : -1;
-  }
-  double RunUntilStage(LevelStage s, int maxFrames) {
-    return RunUntil([&] { return game->GetStage() == s; }, maxFrames);
-  }
-  // The child can steer: what a cut-scene's knock-back takes away and its Exploration gives back.
-  bool InControl() const { return game->GetPlayer() && game->GetPlayer()->moveMode; }
-  double RunUntilInControl(int maxFrames) {
-    return RunUntil([&] { return InControl(); }, maxFrames);
-  }
-  void RunFor(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
-  // From the overlay through the door-and-lift start: the time Exploration began.
-  double PlayToExploration() {
-    OpenLevel();
-    if (RunUntilStage(LevelStage::Title, 60) < 0) return -1;
-    RunFor(2);
-    Tap({640, 360});
-    return RunUntilStage(LevelStage::Exploration, 20 * 60);
-  }
-  GameController* game = nullptr;
-  LevelOne* level = nullptr;
+  void OpenLevel() { LevelScriptTest::OpenLevel("level1"); }
+  double PlayToExploration() { return LevelScriptTest::PlayToExploration("level1"); }
 };
 
 TEST_F(LevelOneTest, OpeningWalksTheBossInWhileATapRaisesTheCarIntoExploration) {
@@ -197,6 +168,33 @@ TEST_F(LevelOneTest, FallenConeThrowsTheCarUpAndKeepsItFromSliding) {
   double back = RunUntilInControl(3 * 60);
   ASSERT_GE(back, 0);
   EXPECT_NEAR(back - start, 2.3, 0.1);
+}
+
+TEST_F(LevelOneTest, TheFinishScreenShowsEachDriverWithTheirOwnVictoryLine) {
+  // The lines are the drivers' own voices (their templates speak these prefixes), not a dinosaur's.
+  const std::pair<const char*, const char*> drivers[] = {
+      {"driver1", "vr_ub_victory01"}, {"driver2", "vr_ug_victory01"},
+      {"driver3", "vr_as_victory01"}, {"driver4", "vr_ag_victory01"}};
+  for (std::size_t n = 0; n < std::size(drivers); ++n) {
+    SCOPED_TRACE(drivers[n].first);
+    SettingsStore::Global().SetString("DriverID", drivers[n].first);
+    OpenLevel();
+    FinishUI* finish = level->finish.get();
+    ASSERT_NE(finish, nullptr);
+    ASSERT_EQ(finish->drivers.size(), 4u);
+    finish->Show();
+    for (std::size_t i = 0; i < finish->drivers.size(); ++i) {
+      GameObject* picture = finish->drivers[i].get();
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->activeSelf(), i == n);
+      auto* sprite = picture->GetComponent<UISprite>();
+      ASSERT_NE(sprite, nullptr);
+      EXPECT_FALSE(sprite->art.empty());
+    }
+    Frames(62);  // the voices come 1 s in
+    EXPECT_TRUE(App::GetAudio()->IsPlaying(drivers[n].second));
+    EXPECT_TRUE(App::GetAudio()->IsPlaying(finish->victoryDinoAudios));
+  }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   // What finishing level one stores.
   SavedKeys::UnlockDinosaur(1);
   SavedKeys::UnlockDinosaur(2);
-  SavedKeys::UnlockDinosaur(3);  // its level is not in the game yet: it stays a sketch
+  SavedKeys::UnlockDinosaur(5);  // its level is not in the game yet: it stays a sketch
   OpenBookFromMap();
   Frames(4 * 60);  // the strip has glided in
   DinosaurSelect* book = Book();
@@ -52,7 +52,8 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   };
   choose(3);
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino3"));
-  choose(4);
+  choose(5);
+  EXPECT_FALSE(Shown("Stage/Dinosaur/Dino5"));
   Drag({1100, 620}, -60, 14);  // scroll on along the strip
   Frames(30);
   int seen = 0;

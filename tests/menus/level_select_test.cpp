@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/store/settings_store.hpp"
 #include "menus/level_select.hpp"
 #include "support/menu_fixture.hpp"
@@ -64,11 +65,12 @@ TEST_F(LevelSelectTest, ALockedLevelLogsAndAnEmptySpotDoesNothing) {
   OpenMap(-12);
   Frames(2);
   Tap({640, 700});  // the sea, no icon
-  Tap(ScreenOfWorld(At("Icons/Level2")));  // level two's scene is not in the game yet
+  Tap(ScreenOfWorld(At("Icons/Level3")));  // level three's scene is not in the game yet
   EXPECT_FALSE(map->chosenIcon);
-  EXPECT_TRUE(log_->Contains("Level 'level2' is not in the game yet"));
-  EXPECT_TRUE(At("Icons/Level2/Lock")->activeSelf());
-  EXPECT_FALSE(At("Icons/Level1/Lock")->activeSelf());  // level one is
+  EXPECT_TRUE(log_->Contains("Level 'level3' is not in the game yet"));
+  EXPECT_TRUE(At("Icons/Level3/Lock")->activeSelf());
+  EXPECT_FALSE(At("Icons/Level1/Lock")->activeSelf());  // levels one and two are
+  EXPECT_FALSE(At("Icons/Level2/Lock")->activeSelf());
   EXPECT_EQ(SettingsStore::Global().GetString("LevelID", ""), "");
   Frames(3 * 60);
   EXPECT_TRUE(loads.empty());
@@ -91,6 +93,26 @@ TEST_F(LevelSelectTest, AChosenDinosaurStoresItsLevelThenLeadsToTheDriversAndLat
   Frames(150);
   EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 1);
   EXPECT_EQ(loads, std::vector<std::string>{LevelIcon::kNextScene});
+}
+
+// A first visit ends its pan with level one well inside the screen, wide or nearly square, and a
+// tap on it there chooses it.
+TEST_F(LevelSelectTest, AfterTheIntroPanLevelOneIsInViewAndATapChoosesIt) {
+  int w0 = Platform::screenWidth(), h0 = Platform::screenHeight();
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{800, 600}, std::pair{1920, 1080}}) {
+    Platform::SetScreenSize(w, h);
+    OpenMap(-100);
+    Frames(4 * 60 + 2);
+    GameObject* one = At("Icons/Level1");
+    Vec2 p = ScreenOfWorld(one);
+    EXPECT_GT(p.x, 0.2f * w) << w << "x" << h;
+    EXPECT_LT(p.x, 0.8f * w) << w << "x" << h;
+    EXPECT_GT(p.y, 0.15f * h) << w << "x" << h;
+    EXPECT_LT(p.y, 0.85f * h) << w << "x" << h;
+    Tap(p);
+    EXPECT_EQ(map->chosenIcon.get(), one->GetComponent<LevelIcon>()) << w << "x" << h;
+  }
+  Platform::SetScreenSize(w0, h0);
 }
 
 }  // namespace

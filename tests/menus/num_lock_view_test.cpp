@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/app.hpp"
+#include "core/fade_scene.hpp"
 #include "core/mgr_prefab.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "menus/num_lock_view.hpp"
 #include "support/engine_fixture.hpp"
 
@@ -33,6 +35,16 @@ protected:
   void Press(UIButton* b, bool release = true) {
     b->Press();
     if (release) b->Release(true);
+  }
+  /// A real touch at the widget's place on the screen, through the input system.
+  void Touch(GameObject* o) {
+    UIRoot* root = o->GetComponentInParent<UIRoot>();
+    Vec3 p = o->transform().position() - root->transform().position();
+    Vec2 screen = root->UIToScreen({p.x, p.y});
+    InputSystem::Get()->InjectDown(screen);
+    Frames(1);
+    InputSystem::Get()->InjectUp(screen);
+    Frames(1);
   }
 };
 
@@ -89,6 +101,36 @@ TEST_F(NumLockViewTest, ClosingNeverPassesAndNoUIRootShowsNothing) {
 
   DestroyImmediate(Find("UI"));
   EXPECT_EQ(App::GetPrefab()->ShowNumLock([] {}), nullptr);
+}
+
+// The persistent veil has a root of its own in front of everything, with input off; the lock must
+// not end up under it, and must also win over the scene's own full-screen widgets.
+TEST_F(NumLockViewTest, AnsweredAndClosedByTouchWithTheVeilPresent) {
+  FadeScene::Instance();
+  GameObject* cover = GameObject::Create("Cover", Find("UI"));
+  auto* sprite = cover->AddComponent<UISprite>();
+  sprite->width = 4000;
+  sprite->height = 4000;
+  sprite->depth = 50;
+  sprite->blocksInput = true;
+
+  int passes = 0;
+  NumLockView* lock = Open(&passes);
+  ASSERT_NE(lock, nullptr);
+  EXPECT_NE(lock->GetComponentInParent<UIRoot>(), FadeScene::Instance()->GetComponent<UIRoot>());
+  Handle<GameObject> view(&lock->gameObject());
+  Touch(&lock->_Anses[static_cast<std::size_t>(lock->correctSlot())]->gameObject());
+  Frames(60);
+  EXPECT_EQ(passes, 1);
+  EXPECT_FALSE(view);
+
+  lock = Open(&passes);
+  ASSERT_NE(lock, nullptr);
+  view = Handle<GameObject>(&lock->gameObject());
+  Touch(&lock->_Close->gameObject());
+  Frames(5);
+  EXPECT_FALSE(view);
+  EXPECT_EQ(passes, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "core/app.hpp"
@@ -7,6 +8,7 @@
 #include "engine/time/time.hpp"
 #include "menus/role.hpp"
 #include "menus/title_fish.hpp"
+#include "menus/title_loop.hpp"
 #include "menus/water_move.hpp"
 #include "support/menu_fixture.hpp"
 
@@ -117,10 +119,11 @@ TEST_F(TitleScreensTest, TheFirstCarCrossesTheWaterAsABoatAndComesAshoreAsTheNex
   EXPECT_EQ(role->boatIndex, 1);
   EXPECT_FALSE(boat->activeSelf());
   EXPECT_TRUE(role->cars[1]->driving);
-  EXPECT_NEAR(role->cars[1]->transform().position().x, At("WaterMove0/P3")->transform().position().x, 0.5);
+  float shore = water->paths.back()->transform().position().x;
+  EXPECT_NEAR(role->cars[1]->transform().position().x, shore, 0.5);
   EXPECT_FALSE(water->crossing());
   Frames(60);
-  EXPECT_GT(role->cars[1]->transform().position().x, At("WaterMove0/P3")->transform().position().x + 0.5);  // driving on
+  EXPECT_GT(role->cars[1]->transform().position().x, shore + 0.5);  // driving on
 }
 
 TEST_F(TitleScreensTest, AFishBeyondABoundTurnsAtItsFirstStep) {
@@ -143,4 +146,31 @@ TEST_F(TitleScreensTest, AFishBeyondABoundTurnsAtItsFirstStep) {
   }
 }
 
+// The showcase has no end: lap after lap on the same stretch of scenery, cars still drive on land and
+// boats still cross, and no car has tipped over or fallen.
+TEST_F(TitleScreensTest, TheShowcaseRunsForEverOnTheSameStretchOfLand) {
+  Open("title");
+  Role* role = FindObjectOfType<Role>();
+  TitleLoop* loop = FindObjectOfType<TitleLoop>();
+  ASSERT_NE(loop, nullptr);
+  int boatsSeen = 0;
+  bool wasBoat = false;
+  for (int i = 0; i < 60 * 60; ++i) {
+    Frames(1);
+    CarBody* car = role->CurrentCar();
+    bool boat = !car || !car->gameObject().activeInHierarchy();
+    if (boat && !wasBoat) ++boatsSeen;
+    wasBoat = boat;
+    if (boat) continue;
+    Vec3 p = car->transform().position();
+    ASSERT_GT(p.y, -2.0f) << "the car fell at frame " << i;
+    ASSERT_LT(p.x, loop->wrapX + 1) << "the car left the loop at frame " << i;
+    float tilt = std::fmod(std::fabs(car->transform().rotation()), 360.0f);
+    ASSERT_TRUE(tilt < 40 || tilt > 320) << "the car tipped over at frame " << i;
+  }
+  EXPECT_GE(loop->wraps(), 4);
+  EXPECT_GE(boatsSeen, 4);
+}
+
 }  // namespace
+

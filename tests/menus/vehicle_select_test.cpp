@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app.hpp"
+#include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "engine/store/settings_store.hpp"
 #include "menus/vehicle_select.hpp"
@@ -66,6 +67,21 @@ TEST_F(VehicleSelectTest, ACarShownBeforeHopsOnItsReturnAndTheChosenCarHopsEvery
   EXPECT_NEAR(PreviewY(0), settled, 0.05f);  // not yet five seconds since the change
   Frames(30);
   EXPECT_GT(PreviewY(0), settled + 0.3f);
+}
+
+TEST_F(VehicleSelectTest, ACarPreviewKnocksWhenItLandsOnTheStageAfterAHop) {
+  OpenScreen("14_car_select");
+  MgrAudio* audio = App::GetAudio();
+  auto knocking = [audio] {
+    return audio->IsPlaying("car_bump1") || audio->IsPlaying("car_bump2") || audio->IsPlaying("car_bump3");
+  };
+  Frames(4 * 60);  // arrived and settled, first knock over
+  ASSERT_TRUE(screen->previews[0]);
+  ASSERT_FALSE(knocking());
+  screen->previews[0]->Hop(nullptr);
+  bool knocked = false;
+  for (int i = 0; i < 90 && !knocked; ++i) Frames(1), knocked = knocking();
+  EXPECT_TRUE(knocked);
 }
 
 TEST_F(VehicleSelectTest, WithNoLevelChosenPlayLeadsBackToTheMapOnce) {

@@ -50,6 +50,25 @@ TEST_F(CameraStageTest, TheVehicleIsTargetTwoAndTheCameraMovesTheLevelOnToPursui
   EXPECT_FLOAT_EQ(Fov(), cam->maxFov);
 }
 
+TEST_F(CameraStageTest, ABattleViewClosesInOverTheTransitionAndTheEndWidensGradually) {
+  cam->battleView = 40;
+  game->SetStage(LevelStage::EnterPursuit);
+  int frames = static_cast<int>(game->transitionTime * 60);
+  Frames(frames + 2);
+  ASSERT_EQ(game->GetStage(), LevelStage::Pursuit);
+  game->SetStage(LevelStage::EnterBattle);
+  Frames(frames / 2);
+  EXPECT_NEAR(Fov(), (cam->view + 40) / 2, 3);  // half-way there
+  Frames(frames / 2 + 3);
+  ASSERT_EQ(game->GetStage(), LevelStage::Battle);
+  EXPECT_FLOAT_EQ(Fov(), 40);
+  game->SetStage(LevelStage::EndBattle);
+  Frames(60);
+  EXPECT_NEAR(Fov(), 46, 0.5f);  // 6 degrees a second, no jump
+  Frames(static_cast<int>((cam->maxFov - 46) / 6 * 60) + 10);
+  EXPECT_FLOAT_EQ(Fov(), cam->maxFov);
+}
+
 TEST_F(CameraStageTest, ATransitionTimeOfZeroMovesOnAtOnceWithFiniteValues) {
   game->transitionTime = 0;
   game->SetStage(LevelStage::EnterPursuit);

@@ -225,4 +225,6 @@ TEST_F(CarTest, PursuitGlidesOnSpinningMotorsAndBattleParksAtTheBattlePoint) {
   }
 }
 
+TEST_F(CarTest, AimDotsHeldAcrossEnterBattleLightAgainInBattle) { ExpectAimDotsBackInBattle({8, 1, 0}); }
+
 }  // namespace

@@ -211,4 +211,6 @@ TEST_F(SubmarineTest, TheLampSwitchesBelowItsDepth) {
   EXPECT_FALSE(lamp->isOn);
 }
 
+TEST_F(SubmarineTest, AimDotsHeldAcrossEnterBattleLightAgainInBattle) { ExpectAimDotsBackInBattle({6, 1, 0}); }
+
 }  // namespace

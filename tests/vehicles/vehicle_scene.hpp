@@ -68,6 +68,25 @@ protected:
     return top;
   }
 
+  /// Aims (as a held finger does every frame) before the battle begins and again once it has:
+  /// EnterBattle switches the dots off, and the next aim must light them all again.
+  void ExpectAimDotsBackInBattle(engine::Vec3 offset) {
+    vehicle->AimAt(Position() + offset);
+    Frames(40);
+    game->SetStage(dino::LevelStage::EnterBattle);
+    Frames(5);
+    for (auto& dot : vehicle->aims) EXPECT_FALSE(dot->activeSelf());
+    game->SetStage(dino::LevelStage::Battle);
+    for (int i = 0; i < 40; ++i) {
+      vehicle->AimAt(Position() + offset);
+      Frames(1);
+    }
+    for (std::size_t i = 0; i < vehicle->aims.size(); ++i) {
+      EXPECT_TRUE(vehicle->aims[i]->activeSelf()) << "dot " << i;
+      EXPECT_NEAR(vehicle->aimDots[i]->color.a, 1, 1e-3) << "dot " << i;
+    }
+  }
+
   dino::GameController* game = nullptr;
   dino::PlayerController* player = nullptr;
   dino::Vehicle* vehicle = nullptr;

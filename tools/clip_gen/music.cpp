@@ -93,7 +93,8 @@ std::vector<Placed> Motif(Clip& c, const Style& s, int firstChord) {
   std::vector<Placed> notes;
   int prev = 4;
   for (int beat = 0; beat < 8; ++beat) {
-    int chord = (s.minor ? kMinorChords : kMajorChords)[(firstChord + beat / 4) % 4];
+    const int* chords = s.minor ? kMinorChords : kMajorChords;
+    int chord = chords[(firstChord + beat / 4) % 4];
     const auto& cell = beat == 7 ? cells[0] : cells[static_cast<std::size_t>(c.Pick(5))];
     double at = beat;
     for (double len : cell) {

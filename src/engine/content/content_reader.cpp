@@ -541,7 +541,25 @@ GameObject* ContentReader::Instantiate(const Template& tpl, Vec3 position, float
   return obj;
 }
 
-std::string ContentReader::Check(const std::string& text, const std::string& label, bool isTemplate) {
+namespace {
+
+// The first object under root (root included) that breaks the rule, as "label: Path: what".
+std::string FirstBroken(const GameObject& root, const std::string& label, const ContentReader::ObjectRule& rule) {
+  if (std::string what = rule(root); !what.empty()) return label + ": " + root.Path() + ": " + what;
+  for (std::size_t i = 0; i < root.childCount(); ++i)
+    if (std::string e = FirstBroken(*root.child(i), label, rule); !e.empty()) return e;
+  return {};
+}
+
+std::string FirstBroken(const Scene& scene, const std::string& label, const ContentReader::ObjectRule& rule) {
+  for (GameObject* root : scene.roots())
+    if (std::string e = FirstBroken(*root, label, rule); !e.empty()) return e;
+  return {};
+}
+
+}  // namespace
+
+std::string ContentReader::Check(const std::string& text, const std::string& label, bool isTemplate, const ObjectRule& rule) {
   std::string error;
   auto json = ParseJson(text, error);
   if (!json) return label + ": " + error;
@@ -549,21 +567,22 @@ std::string ContentReader::Check(const std::string& text, const std::string& lab
   if (isTemplate && json->is_object() && json->contains("objects") && !json->contains("object")) {
     Scene scratch("check");  // a scene part reads as a scene does
     if (!BuildSceneFromJson(*json, label, scratch, error)) return error;
-    return {};
+    return rule ? FirstBroken(scratch, label, rule) : std::string{};
   }
   if (isTemplate) {
     if (!json->is_object() || !json->contains("object")) return label + ": a template holds one \"object\"";
     Template tpl{"", label, (*json)["object"]};
     GameObject* obj = BuildTree(tpl, error);
     if (!obj) return error;
+    std::string broken = rule ? FirstBroken(*obj, label, rule) : std::string{};
     sm.BeginConstruction();
     DestroyImmediate(obj);
     sm.EndConstruction();
-    return {};
+    return broken;
   }
   Scene scratch("check");
   if (!BuildSceneFromJson(*json, label, scratch, error)) return error;
-  return {};  // the scratch scene frees what it read; nothing woke
+  return rule ? FirstBroken(scratch, label, rule) : std::string{};  // the scratch scene frees what it read; nothing woke
 }
 
 GameObject* Instantiate(const std::string& templatePath, GameObject* parent) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/content/fields.hpp"
@@ -27,8 +28,12 @@ public:
   /// The same, placed at a world position and rotation.
   static GameObject* Instantiate(const Template& tpl, Vec3 position, float rotation, GameObject* parent = nullptr);
 
-  /// The first error of a scene or template file's text, or "" when it reads cleanly.
-  static std::string Check(const std::string& text, const std::string& label, bool isTemplate);
+  /// A rule over every object a file builds, with its includes and overrides applied: "" when the
+  /// object keeps it, else what is wrong. Objects are asleep; active flags are as the file sets them.
+  using ObjectRule = std::function<std::string(const GameObject&)>;
+  /// The first error of a scene or template file's text, or "" when it reads cleanly (and every
+  /// object it builds keeps rule, when one is given).
+  static std::string Check(const std::string& text, const std::string& label, bool isTemplate, const ObjectRule& rule = {});
 
 private:
   static GameObject* BuildTree(const Template& tpl, std::string& error);

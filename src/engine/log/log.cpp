@@ -27,8 +27,9 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
 void Log::Write(LogLevel level, std::string_view message) {
   auto& s = State();
-  // Switched off, errors still reach the console so a release run can be diagnosed.
-  if (!s.enabled && !(s.console && level == LogLevel::Error)) return;
+  // Switched off, warnings and errors still reach the console so a release run can be diagnosed
+  // (a missing picture or sound is a warning).
+  if (!s.enabled && !(s.console && level != LogLevel::Info)) return;
   if (s.console) {
     FILE* out = level == LogLevel::Info ? stdout : stderr;
     const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";

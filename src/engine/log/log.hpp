@@ -18,7 +18,7 @@ public:
   static void Error(std::string_view message);
   static void Write(LogLevel level, std::string_view message);
 
-  /// Switched off, no subscriber is called and only errors still reach the console.
+  /// Switched off, no subscriber is called and only warnings and errors still reach the console.
   static void SetEnabled(bool on);
   static bool Enabled();
 

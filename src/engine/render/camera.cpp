@@ -71,7 +71,15 @@ float Camera::pixelWidth() const { return static_cast<float>(std::max(Platform::
 float Camera::pixelHeight() const { return static_cast<float>(std::max(Platform::screenHeight(), 1)); }
 
 Projection Camera::projection() const {
-  return Projection::Make(eye(), fieldOfView, pixelWidth(), pixelHeight(), nearClip);
+  return Projection::Make(eye(), EffectiveFieldOfView(), pixelWidth(), pixelHeight(), nearClip);
+}
+
+float Camera::EffectiveFieldOfView() const {
+  float fov = math::Clamp(fieldOfView, 1.0f, 179.0f);
+  float a = aspect();
+  if (referenceAspect <= 0 || !(a > 0) || a >= referenceAspect) return fov;
+  float half = std::tan(fov * 0.5f * kDegToRad) * referenceAspect / a;
+  return math::Clamp(2 * std::atan(half) * kRadToDeg, 1.0f, 179.0f);
 }
 
 }  // namespace engine

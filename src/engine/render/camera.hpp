@@ -43,12 +43,17 @@ public:
   bool main = true;
   float nearClip = 0.3f;   ///< nothing nearer than this (world units) is drawn
   int depth = 0;           ///< cameras draw in increasing depth; the first clears the frame
+  /// Width / height of the screen the view is framed for. On a narrower screen the vertical view
+  /// widens until it shows as much across as that screen would, so nothing framed falls off the
+  /// sides. 0: the field of view holds on every screen.
+  float referenceAspect = 0;
   /// A screen effect drawn over this camera's picture; the empty shader draws none.
   Material effect{"", Color{}, {}};
 
   static void Describe(Fields<Camera>& f) {
     f.Add("fieldOfView", &Camera::fieldOfView).Add("background", &Camera::background).Add("main", &Camera::main);
     f.Add("nearClip", &Camera::nearClip).Add("depth", &Camera::depth).Add("effect", &Camera::effect);
+    f.Add("referenceAspect", &Camera::referenceAspect);
   }
 
   /// The first enabled main camera of the loaded scenes, or nullptr.
@@ -61,6 +66,8 @@ public:
 
   Vec3 eye() const;
   Projection projection() const;
+  /// The vertical field of view drawn with: fieldOfView, widened on screens narrower than referenceAspect.
+  float EffectiveFieldOfView() const;
   float pixelWidth() const;
   float pixelHeight() const;
   float aspect() const { return pixelWidth() / pixelHeight(); }

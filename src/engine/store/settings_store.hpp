@@ -1,15 +1,19 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 namespace engine {
 
 /// Typed key-value settings in SQLite. Every write is committed before the call returns, so a crash
-/// right after it loses nothing. A corrupt or foreign file is moved aside and a fresh one begun.
+/// right after it loses nothing. A file that fails its checks (damaged, cut short, foreign tables,
+/// the wrong columns) is moved aside and a fresh one begun with every row that could still be read.
+/// A file another writer holds is waited for and then used as it is, never taken for damage.
 class SettingsStore {
 public:
   SettingsStore();
@@ -34,6 +38,10 @@ public:
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
+  /// Runs `writes` as one transaction: when it returns, all of the writes made inside are on disk,
+  /// or none of them (an error is logged and false returned). A call inside another joins it.
+  bool Batch(const std::function<void()>& writes);
+
   /// The process-wide store the game uses (opened by the Engine under the data folder).
   static SettingsStore& Global();
 
@@ -43,13 +51,22 @@ private:
     Type type;
     std::string text;
   };
+  struct Row {
+    std::string key;
+    Value value;
+  };
+  enum class Check { Ok, Busy, Failed };
   std::optional<Value> Read(const std::string& key) const;
   void Write(const std::string& key, Type type, const std::string& text);
-  bool OpenFile(const std::filesystem::path& file, std::string& why);
+  Check OpenFile(const std::filesystem::path& file, std::string& why);
+  std::vector<Row> ReadableRows() const;
   void MoveAside(const std::string& why);
+  void Restore(const std::vector<Row>& rows);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
+  int batchDepth_ = 0;
+  bool batchFailed_ = false;
   // Used only when no file could be opened at all.
   struct Memory;
   std::unique_ptr<Memory> memory_;

@@ -11,6 +11,7 @@
 
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -108,6 +109,24 @@ TEST_F(RenderTest, CameraAccessorsFollowTheMainFlagAndTheShakeOffset) {
   EXPECT_NEAR(after.y - before.y, -0.25f, 1e-5f);
   cam->SetEnabled(false);
   EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(RenderTest, ANarrowScreenShowsAsMuchAcrossAsTheReferenceAspect) {
+  Camera* cam = MakeCamera({0, 0, -10}, 60);
+  cam->referenceAspect = 16.0f / 9;
+  auto across = [cam] { return cam->ScreenToPlanePoint({Camera::Main()->pixelWidth(), 0})->x; };
+  Platform::SetScreenSize(1280, 720);
+  EXPECT_FLOAT_EQ(cam->EffectiveFieldOfView(), 60);  // at the reference: as set
+  const float wide = across();
+  Platform::SetScreenSize(800, 600);
+  EXPECT_GT(cam->EffectiveFieldOfView(), 60);
+  EXPECT_NEAR(across(), wide, 1e-3f);  // the same reach to the right edge
+  cam->referenceAspect = 0;
+  EXPECT_FLOAT_EQ(cam->EffectiveFieldOfView(), 60);
+  Platform::SetScreenSize(2400, 1000);  // wider than the reference: untouched
+  cam->referenceAspect = 16.0f / 9;
+  EXPECT_FLOAT_EQ(cam->EffectiveFieldOfView(), 60);
+  Platform::SetScreenSize(1280, 720);
 }
 
 class MarkerTest : public RenderTest, public ::testing::WithParamInterface<RenderBackend> {};
