@@ -7,6 +7,7 @@
 #include "menus/confirm_view.hpp"
 #include "menus/dinosaur_btn.hpp"
 #include "menus/dinosaur_select.hpp"
+#include "menus/drag_object.hpp"
 #include "menus/driver_icon.hpp"
 #include "menus/driver_select.hpp"
 #include "menus/go_dinosaur.hpp"
@@ -40,6 +41,8 @@ void RegisterMenuComponentTypes(engine::ComponentRegistry& r) {
   r.Register<ContactUs>("ContactUs");
   r.Register<DinosaurBtn>("DinosaurBtn");
   r.Register<DinosaurSelect>("DinosaurSelect");
+  r.Register<DragObject>("DragObject");
+  r.Register<DragRangeObject>("DragRangeObject");
   r.Register<DriverIcon>("DriverIcon");
   r.Register<DriverSelect>("DriverSelect");
   r.Register<GoDinosaur>("GoDinosaur");
