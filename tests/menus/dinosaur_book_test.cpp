@@ -49,6 +49,7 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
     Frames(30);
     EXPECT_TRUE(Shown("Stage/Sketches/Sketch" + std::to_string(n))) << n;
     EXPECT_FALSE(Book()->Unlocked(n - 1)) << n;
+    EXPECT_EQ(At("Stage/BigBeam")->GetComponent<SkeletonAnimation>()->CurrentAnimationName(0), "close") << n;
   };
   choose(3);
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino3"));
@@ -88,6 +89,19 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   EXPECT_EQ(Book()->currentIndex, 1);
   EXPECT_TRUE(Shown("Stage/Dinosaur/Dino2"));
   EXPECT_NEAR(Book()->StripX(), strip, 0.5);
+}
+
+TEST_F(DinosaurBookTest, LevelTwosPairStandLiveOnceItIsFinished) {
+  SavedKeys::UnlockDinosaur(3);
+  SavedKeys::UnlockDinosaur(4);
+  SavedKeys::SetBookIndex(2);
+  Open("dinosaur_book");
+  Frames(30);
+  EXPECT_TRUE(Shown("Stage/Dinosaur/Dino3"));
+  EXPECT_FALSE(Shown("Stage/Sketches/Sketch3"));
+  EXPECT_EQ(At("Stage/BigBeam")->GetComponent<SkeletonAnimation>()->CurrentAnimationName(0), "open");
+  EXPECT_TRUE(Book()->Unlocked(3));
+  EXPECT_FALSE(Book()->Unlocked(0));
 }
 
 TEST_F(DinosaurBookTest, AStoredPlaceOutOfRangeFallsBackInsideIt) {
