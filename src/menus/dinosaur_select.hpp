@@ -37,8 +37,8 @@ public:
   static constexpr float kStripStart = -2878;
   /// Strip units per second of that glide.
   static constexpr float kStripSpeed = 1000;
-  /// The sign's local y: up out of view, and down where the name is read.
-  static constexpr float kSignTop = 420, kSignDown = 200;
+  /// The sign's local y: up out of view on any screen shape up to square, and down where the name is read.
+  static constexpr float kSignTop = 600, kSignDown = 200;
   static constexpr const char* kMenuMusic[] = {"bgm_menu1", "bgm_menu2", "bgm_menu3",
                                                "bgm_menu4", "bgm_menu5", "bgm_menu6"};
 
