@@ -72,7 +72,7 @@ void DinosaurSelect::Start() {
   if (auto* tap = GetComponent<engine::TapRecognizer>()) tap->message = "OnTap";
 
   int index = SavedKeys::BookIndex();
-  if (index >= count()) {
+  if (index < 0 || index >= count()) {
     engine::Log::Warning("DinoIndex " + std::to_string(index) + " names no dinosaur in the book; using 0");
     index = 0;
   }

@@ -4,7 +4,10 @@
 #include "core/app.hpp"
 #include "core/saved_keys.hpp"
 #include "engine/anim/skeleton_animation.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/store/settings_store.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_sprite.hpp"
 #include "menus/dinosaur_select.hpp"
 #include "menus/go_dinosaur.hpp"
 #include "support/menu_fixture.hpp"
@@ -105,17 +108,41 @@ TEST_F(DinosaurBookTest, LevelTwosPairStandLiveOnceItIsFinished) {
 }
 
 TEST_F(DinosaurBookTest, AStoredPlaceOutOfRangeFallsBackInsideIt) {
-  SavedKeys::SetBookIndex(99);
-  SavedKeys::SetBookScrollX(-5000);
   App::GetInstance();  // the release build's App turns logging off when it starts
   Log::SetEnabled(true);
+  for (int stored : {-3, 99}) {
+    SavedKeys::SetBookIndex(stored);
+    Open("dinosaur_book");
+    EXPECT_EQ(Book()->currentIndex, 0) << stored;
+    EXPECT_TRUE(log_->Contains("DinoIndex " + std::to_string(stored))) << stored;
+    EXPECT_TRUE(Shown("Stage/Sketches/Sketch1")) << stored;
+  }
+  SavedKeys::SetBookScrollX(-5000);
   Open("dinosaur_book");
-  EXPECT_EQ(Book()->currentIndex, 0);
-  EXPECT_TRUE(log_->Contains("DinoIndex 99"));
   Frames(20);  // the glide waits 0.2 s
   EXPECT_NEAR(Book()->StripX(), DinosaurSelect::kStripStart, 0.5);
   EXPECT_FLOAT_EQ(DinosaurSelect::UsableStripX(-5000), -2878);
   EXPECT_FLOAT_EQ(DinosaurSelect::UsableStripX(-1200), -1200);
+}
+
+TEST_F(DinosaurBookTest, ThePlainBookButtonTakesOneClick) {
+  Open("12_level_select");
+  Frames(30);
+  GameObject* ui = At("UI");
+  GameObject* plain = GameObject::Create("PlainBook", ui);
+  plain->SetActive(false);
+  auto* sprite = plain->AddComponent<UISprite>();
+  sprite->art = "ui/fill.svg";
+  sprite->SetSize({120, 120});
+  auto* button = plain->AddComponent<UIButton>();
+  plain->AddComponent<GoDinosaur1>()->_NextLevel = "dinosaur_book";
+  plain->SetActive(true);
+  Frames(2);
+  button->Press();
+  button->Release(true);
+  EXPECT_FALSE(button->interactive);  // no second click
+  EXPECT_FLOAT_EQ(SavedKeys::MapCameraX(), Camera::Main()->gameObject().transform().position().x);
+  ASSERT_TRUE(RunUntilScene("dinosaur_book", 6 * 60));
 }
 
 TEST_F(DinosaurBookTest, TheBookButtonOpensItsLockOnce) {
