@@ -35,18 +35,15 @@ void GoToBook(const std::string& scene) {
 void GoDinosaur::Start() {
   if (auto* open = _UnlockSprite.get()) open->transform().SetLocalScale({0, 0, 1});
   PlaceOnWideScreen(gameObject());
-  auto* button = GetComponent<engine::UIButton>();
-  if (!button) return;
   engine::Handle<GoDinosaur> self(this);
-  button->onPress.Add([self](engine::UIButton&) {
-    if (self) self->OnPressed(true);
-  });
-  button->onRelease.Add([self](engine::UIButton&) {
-    if (self) self->OnPressed(false);
-  });
-  button->onClick.Add([self](engine::UIButton&) {
-    if (self) self->OnClicked();
-  });
+  HookLockButton(
+      gameObject(),
+      [self](bool down) {
+        if (self) self->OnPressed(down);
+      },
+      [self] {
+        if (self) self->OnClicked();
+      });
 }
 
 void GoDinosaur::OnPressed(bool down) {

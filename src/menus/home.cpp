@@ -5,7 +5,6 @@
 #include "core/mgr_level.hpp"
 #include "core/mgr_tool.hpp"
 #include "core/sound_names.hpp"
-#include "engine/ui/ui_button.hpp"
 #include "core/detection.hpp"
 #include "menus/lock_art.hpp"
 #include "menus/menu_audio.hpp"
@@ -16,18 +15,15 @@ void Home::Start() {
   if (auto* unlock = _UnlockSprite.get()) unlock->transform().SetLocalScale({0, 0, 1});
   Detection::PlaceOnWideScreen(&gameObject(), WideScreenElement::Home);
   if (MgrTool* tool = App::GetTool()) tool->DelayCall(1.0f, this, [this] { busy_ = false; });
-  if (auto* button = GetComponent<engine::UIButton>()) {
-    engine::Handle<Home> self(this);
-    button->onPress.Add([self](engine::UIButton&) {
-      if (self) self->OnPressed(true);
-    });
-    button->onRelease.Add([self](engine::UIButton&) {
-      if (self) self->OnPressed(false);
-    });
-    button->onClick.Add([self](engine::UIButton&) {
-      if (self) self->OnClicked();
-    });
-  }
+  engine::Handle<Home> self(this);
+  HookLockButton(
+      gameObject(),
+      [self](bool down) {
+        if (self) self->OnPressed(down);
+      },
+      [self] {
+        if (self) self->OnClicked();
+      });
 }
 
 void Home::OnPressed(bool down) {

@@ -3,6 +3,7 @@
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace dino {
@@ -32,6 +33,14 @@ void OpenLockArt(engine::GameObject* shut, engine::GameObject* open) {
 
 void PressLockArt(engine::GameObject* visible, bool down) {
   if (visible) engine::tweens::Scale(visible, down ? 1.2f : 1.0f, 0.2f);
+}
+
+void HookLockButton(engine::GameObject& object, std::function<void(bool)> pressed, std::function<void()> clicked) {
+  auto* button = object.GetComponent<engine::UIButton>();
+  if (!button) return;
+  button->onPress.Add([pressed](engine::UIButton&) { pressed(true); });
+  button->onRelease.Add([pressed](engine::UIButton&) { pressed(false); });
+  button->onClick.Add([clicked = std::move(clicked)](engine::UIButton&) { clicked(); });
 }
 
 }  // namespace dino

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/object/game_object.hpp"
 
 namespace dino {
@@ -8,5 +10,7 @@ namespace dino {
 void OpenLockArt(engine::GameObject* shut, engine::GameObject* open);
 /// The visible lock picture swells while pressed and settles when released.
 void PressLockArt(engine::GameObject* visible, bool down);
+/// Hooks a lock button's press (true), release (false) and click on the UI button of `object`.
+void HookLockButton(engine::GameObject& object, std::function<void(bool)> pressed, std::function<void()> clicked);
 
 }  // namespace dino
