@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app.hpp"
+#include "core/mgr_language.hpp"
 #include "core/saved_keys.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/render/camera.hpp"
@@ -98,8 +99,12 @@ TEST_F(DinosaurBookTest, LevelTwosPairStandLiveOnceItIsFinished) {
   SavedKeys::UnlockDinosaur(3);
   SavedKeys::UnlockDinosaur(4);
   SavedKeys::SetBookIndex(2);
+  App::GetInstance();
+  App::GetLanguage()->type = LanguageSource::Player;
+  App::GetLanguage()->SetLanguage(LanguageType::Chinese);
   Open("dinosaur_book");
   Frames(30);
+  EXPECT_EQ(Book()->nameText->text, "双冠龙");
   EXPECT_TRUE(Shown("Stage/Dinosaur/Dino3"));
   EXPECT_FALSE(Shown("Stage/Sketches/Sketch3"));
   EXPECT_EQ(At("Stage/BigBeam")->GetComponent<SkeletonAnimation>()->CurrentAnimationName(0), "open");

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/app.hpp"
+#include "core/mgr_language.hpp"
 #include "core/saved_keys.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/scene/engine.hpp"
@@ -110,6 +111,15 @@ TEST_P(SideViewShotsTest, EachViewOpensByTouchAndIsPainted) {
   Frames(40);
   ASSERT_TRUE(At("Stage/Sketches/Sketch3")->activeInHierarchy());
   Shoot("book_sketch");
+
+  App::GetLanguage()->type = LanguageSource::Player;
+  App::GetLanguage()->SetLanguage(LanguageType::Chinese);
+  Open("dinosaur_book");
+  Frames(4 * 60);  // the strip has glided back to where it was left
+  TapUI("UI/Strip/Content/Btn2");
+  Frames(40);
+  ASSERT_TRUE(At("Stage/Dinosaur/Dino2")->activeInHierarchy());
+  Shoot("book_chinese");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SideViewShotsTest, testing::Values(Screen{1280, 720}, Screen{800, 600}),
