@@ -177,6 +177,11 @@ engine::UIRoot* MgrPrefab::FrontInputRoot() {
 }
 
 engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
+  // A second gate over the first would give one answer two pass actions.
+  if (engine::GameObject* open = openLock_.get()) {
+    engine::Log::Info("The number lock is already open");
+    return open;
+  }
   auto tpl = engine::Resources::Load<engine::Template>("Lock/NumLockView");
   engine::UIRoot* root = FrontInputRoot();
   if (!tpl || !root) {
@@ -193,6 +198,7 @@ engine::GameObject* MgrPrefab::ShowNumLock(std::function<void()> onPass) {
   own->order = root->order + 1;
   own->inputEnabled = true;
   if (auto* lock = view->GetComponent<NumberLock>()) lock->SetCallbacks(std::move(onPass), nullptr);
+  openLock_ = view;
   return view;
 }
 

@@ -47,7 +47,7 @@ public:
   void RequestReview();
 
   /// The grown-ups' number lock over the UI, with onPass as its success action; nullptr (and nothing
-  /// shown) when the scene has no UI root.
+  /// shown) when the scene has no UI root. While one is open, that one is returned and onPass dropped.
   engine::GameObject* ShowNumLock(std::function<void()> onPass);
   /// The front-most active root that answers touches: the screen's own UI (or a view in front of
   /// it), never the persistent veil, whose input is off so that fades never swallow taps.
@@ -62,6 +62,8 @@ private:
   static Source Resolve(AssetLoadType type);
   void Place(engine::GameObject* obj, engine::GameObject* parent, engine::Vec3 position, const OnCreated& onCreated);
   engine::Routine ReviewRequestRoutine();
+
+  engine::Handle<engine::GameObject> openLock_;
 };
 
 }  // namespace dino

@@ -174,4 +174,8 @@ float SavedKeys::BookScrollX() { return ReadFloat(kBookScrollKey, 0).value_or(0)
 
 void SavedKeys::SetBookScrollX(float x) { Store().SetFloat(kBookScrollKey, x); }
 
+int SavedKeys::CenterRateCount() { return ReadInt(kCenterRateKey, 0).value_or(0); }
+
+void SavedKeys::SetCenterRateCount(int count) { Store().SetInt(kCenterRateKey, count); }
+
 }  // namespace dino

@@ -23,6 +23,7 @@ public:
   static constexpr const char* kDinosaurPrefix = "Dinosaur";     ///< int per dinosaur, non-zero: unlocked
   static constexpr const char* kBookIndexKey = "DinoIndex";      ///< int, the book's last dinosaur
   static constexpr const char* kBookScrollKey = "AnchorPosX";    ///< float, the book strip's scroll
+  static constexpr const char* kCenterRateKey = "CenterRateInterval";  ///< int, showings of the rating prompt
 
   static constexpr int kDriverCount = 4;
 
@@ -72,6 +73,10 @@ public:
   static void SetBookIndex(int index);
   static float BookScrollX();
   static void SetBookScrollX(float x);
+
+  /// How often the rating prompt has been shown since it was last answered (negative after an answer).
+  static int CenterRateCount();
+  static void SetCenterRateCount(int count);
 };
 
 }  // namespace dino

@@ -55,7 +55,8 @@ void NumLockView::Start() {
   if (auto* close = _Close.get())
     close->onPress.Add([self](engine::UIButton&) {
       NumLockView* view = self.get();
-      if (!view) return;
+      // After the right answer the view is on its way out and the pass action is due.
+      if (!view || view->passed_) return;
       if (view->onCancel_) view->onCancel_();
       engine::Destroy(&view->gameObject());
     });

@@ -134,3 +134,24 @@ TEST_F(NumLockViewTest, AnsweredAndClosedByTouchWithTheVeilPresent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NumLockViewTest, TheSuccessActionRunsOnceHoweverTheViewIsTouched) {
+  int passes = 0, second = 0;
+  NumLockView* lock = Open(&passes);
+  Handle<GameObject> view(&lock->gameObject());
+  UIButton* right = lock->_Anses[static_cast<std::size_t>(lock->correctSlot())].get();
+  Press(right);
+  Press(right);  // the finger comes back
+  // A second gate asked for meanwhile is the same one, and its action is dropped.
+  EXPECT_EQ(App::GetPrefab()->ShowNumLock([&second] { ++second; }), view.get());
+  Frames(5);
+  Press(lock->_Close.get(), false);  // a close during the delay
+  Frames(60);
+  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(view);
+}
+
+}  // namespace

@@ -50,6 +50,7 @@ void EngineTest::SetUp() {
   engine::EngineConfig config;
   config.headless = true;
   config.dataDir = dataDir_->path();
+  Configure(config);
   engine_ = std::make_unique<engine::Engine>(config);
   ASSERT_TRUE(dino::RegisterGameTypes()) << "a component type is registered twice";
   log_ = std::make_unique<LogCapture>();

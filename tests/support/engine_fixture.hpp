@@ -55,6 +55,8 @@ class EngineTest : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
+  /// Changes the engine's settings (the screen size, say) before it starts.
+  virtual void Configure(engine::EngineConfig&) {}
   engine::Engine& eng() { return *engine_; }
   void Frames(int n) { engine_->StepFrames(n); }
   /// Steps until the predicate holds, at most maxFrames; true when it did.
