@@ -92,7 +92,25 @@ void BigDiplodocus::CarryVehicle(engine::GameObject* wall) {
       formerConstraints_ = body->constraints();
       body->SetConstraints(engine::kFreezeAll);
     }
-    if (engine::GameObject* m = mouth.get()) load->SetParent(m, true);
+    // Its wheels are bodies of their own: held with it, or they would hang behind on their joints.
+    heldParts_.clear();
+    for (engine::Rigidbody2D* part : load->GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+      if (&part->gameObject() == load) continue;
+      heldParts_.push_back({part, part->constraints()});
+      part->SetConstraints(engine::kFreezeAll);
+      part->SetVelocity({0, 0});
+    }
+    if (engine::GameObject* m = mouth.get()) {
+      // Held upright and at its own size whichever way the carrier faces: the mouth undoes the
+      // carrier's own scale before the car goes into it.
+      const engine::Vec3 outer = m->parent() ? m->parent()->transform().lossyScale() : engine::Vec3{1, 1, 1};
+      m->transform().SetLocalScale({outer.x != 0 ? 1 / outer.x : 1, outer.y != 0 ? 1 / outer.y : 1, 1});
+      m->transform().SetLocalRotation(0);
+      load->SetParent(m, true);
+      // The head lifts it clear of the mud and the bank beyond.
+      mouthRest_ = m->transform().localPosition();
+      engine::tweens::MoveY(m, m->transform().position().y + kLift, 0.4f).SetEase(engine::Ease::OutQuad);
+    }
   }
   engine::Handle<BigDiplodocus> self(this);
   const engine::Vec3 at = transform().position();
@@ -112,6 +130,10 @@ void BigDiplodocus::CarryVehicle(engine::GameObject* wall) {
         me->carrying_ = false;
         // Held by x while it was set down; the car drives again from here.
         if (engine::Rigidbody2D* body = BodyOf(me->draggedBody.get())) body->SetConstraints(me->formerConstraints_);
+        for (const HeldPart& held : me->heldParts_)
+          if (engine::Rigidbody2D* part = held.body.get()) part->SetConstraints(held.constraints);
+        me->heldParts_.clear();
+        if (engine::GameObject* m = me->mouth.get()) m->transform().SetLocalPosition(me->mouthRest_);
         if (LevelHub* g = Hub()) g->SetStage(LevelStage::Exploration);
         me->SetAnimation(me->tired, true);
         PlayOn(&me->gameObject(), "vo_liang8_tired", 1, 1, true);
@@ -130,3 +152,4 @@ void BigDiplodocus::Release() {
 }
 
 }  // namespace dino
+

@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/physics/physics_types.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 
 namespace dino {
 
@@ -17,6 +19,7 @@ public:
   float dragTimer = 0;  ///< seconds into the carry; the car is set down at 1.5
   static constexpr float kReleaseAt = 1.5f;
   static constexpr float kCarryTime = 1.5f;
+  static constexpr float kLift = 1.2f;  ///< world units the head raises what it carries
 
   static void Describe(engine::Fields<BigDiplodocus>& f);
 
@@ -45,6 +48,12 @@ private:
   engine::Handle<engine::GameObject> wall_;
   engine::Handle<engine::GameObject> formerParent_;
   engine::RigidbodyConstraints2D formerConstraints_ = engine::kConstraintsNone;
+  struct HeldPart {
+    engine::Handle<engine::Rigidbody2D> body;
+    engine::RigidbodyConstraints2D constraints;
+  };
+  std::vector<HeldPart> heldParts_;
+  engine::Vec3 mouthRest_{};
 };
 
 }  // namespace dino

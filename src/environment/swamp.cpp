@@ -50,7 +50,10 @@ float Swamp::SurfaceY() const {
 
 void Swamp::OnTriggerEnter2D(engine::Collider2D& other) {
   if (TagHasPlayer(other.gameObject()))
-    if (Car* car = CarOf(other)) car->SetBraking(true);
+    if (Car* car = CarOf(other)) {
+      car->SetBraking(true);
+      braked_ = car;
+    }
   if (OnWheelLayer(other)) {
     engine::Rigidbody2D* body = other.attachedRigidbody();
     // A wheel already afloat keeps the one it has.
@@ -69,7 +72,10 @@ void Swamp::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Swamp::OnTriggerExit2D(engine::Collider2D& other) {
   if (TagHasPlayer(other.gameObject()))
-    if (Car* car = CarOf(other)) car->SetBraking(false);
+    if (Car* car = CarOf(other)) {
+      car->SetBraking(false);
+      braked_ = nullptr;
+    }
   if (!OnWheelLayer(other)) return;
   FloatingObject* floater = other.GetComponent<FloatingObject>();
   if (!floater) return;
@@ -78,12 +84,29 @@ void Swamp::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void Swamp::FixedUpdate() {
-  const float surface = SurfaceY();
-  for (const Floater& f : floaters_) {
-    engine::Rigidbody2D* body = f.body.get();
-    const FloatingObject* floater = f.floater.get();
-    if (body && floater) ApplyBuoyancy(*body, *floater, surface);
+  // A car or a wheel carried out of the mud in a way that raised no exit (lifted out, held still)
+  // brakes and floats no more.
+  float left = -1e9f, right = 1e9f;
+  if (const engine::Collider2D* area = area_.get()) {
+    engine::Vec2 min, max;
+    area->GetBounds(min, max);
+    if (min.x <= max.x) left = min.x, right = max.x;
   }
+  if (Car* car = braked_.get()) {
+    const float x = car->transform().position().x;
+    if (x < left || x > right) {
+      car->SetBraking(false);
+      braked_ = nullptr;
+    }
+  }
+  std::erase_if(floaters_, [&](const Floater& f) {
+    const engine::Rigidbody2D* body = f.body.get();
+    const bool gone = !body || !f.floater || body->position().x < left || body->position().x > right;
+    if (gone && f.floater) engine::Destroy(f.floater.get());
+    return gone;
+  });
+  const float surface = SurfaceY();
+  for (const Floater& f : floaters_) ApplyBuoyancy(*f.body.get(), *f.floater.get(), surface);
 }
 
 }  // namespace dino

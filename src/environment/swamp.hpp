@@ -3,6 +3,7 @@
 
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
+#include "vehicles/car.hpp"
 
 namespace engine {
 class Collider2D;
@@ -11,6 +12,7 @@ class Rigidbody2D;
 
 namespace dino {
 
+class Car;
 class FloatingObject;
 
 /// Swamp mud: the car brakes in it and its wheels float on it; a branch that falls in plops.
@@ -40,6 +42,7 @@ private:
   };
   std::vector<Floater> floaters_;
   engine::Handle<engine::Collider2D> area_;
+  engine::Handle<Car> braked_;  // the car it put in braking mode
 };
 
 }  // namespace dino
