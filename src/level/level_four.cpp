@@ -121,7 +121,6 @@ engine::Routine LevelFour::BossAmbushRoutine() {
 void LevelFour::StartRescue() { StartRoutine(RescueRoutine()); }
 
 engine::Routine LevelFour::RescueRoutine() {
-  engine::Handle<PlayerController> player(Player());
   engine::GameObject* vehicle = PlayerVehicle() ? &PlayerVehicle()->gameObject() : nullptr;
   KnockBack(1);
   BigDiplodocus* s = bigDiplodocus_.get();

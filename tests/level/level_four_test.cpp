@@ -192,6 +192,21 @@ TEST_F(LevelFourTest, TheDryVineHoldsTheCarTillItPullsThreeSecondsPastAndTheTree
   PutCar(vineX - 0.5f);
   EXPECT_FALSE(vine->IsStretched());
   EXPECT_FLOAT_EQ(Caps()->rightMaxSpeed, cap);
+
+  // A tree with no vines creaks at any car that enters at or right of it, and only then.
+  GameObject* bare = GameObject::Create("BareTree");
+  bare->transform().SetPosition({24, 0, 0});
+  auto* area = bare->AddComponent<BoxCollider2D>();
+  area->SetTrigger(true);
+  area->SetSize({1, 6});
+  area->SetOffset({0.5f, 3});
+  bare->AddComponent<Treevine>();
+  log_->Clear();
+  PutCar(23);  // enters with its middle left of the tree
+  EXPECT_FALSE(log_->Contains("zhiya"));
+  PutCar(10);
+  PutCar(26);
+  EXPECT_TRUE(log_->Contains("zhiya"));
 }
 
 // Leaving the wind gives back what it took, not the whole cap: a vine that still holds the car, or
