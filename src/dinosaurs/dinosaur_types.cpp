@@ -2,6 +2,7 @@
 
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/big_ankylosaurus.hpp"
+#include "dinosaurs/big_diplodocus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
@@ -12,7 +13,9 @@
 #include "dinosaurs/sea_prey.hpp"
 #include "dinosaurs/slow_down_buff.hpp"
 #include "dinosaurs/small_ankylosaurus.hpp"
+#include "dinosaurs/small_diplodocus.hpp"
 #include "dinosaurs/small_triceratops.hpp"
+#include "dinosaurs/suchomimus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "dinosaurs/venom.hpp"
 #include "engine/content/component_registry.hpp"
@@ -23,6 +26,7 @@ namespace dino {
 void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Bahariasaurus>("Bahariasaurus");
   r.Register<BigAnkylosaurus>("BigAnkylosaurus");
+  r.Register<BigDiplodocus>("BigDiplodocus");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
@@ -33,7 +37,9 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SeaPrey>("SeaPrey");
   r.Register<SlowDownBuff>("SlowDownBuff");
   r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
+  r.Register<SmallDiplodocus>("SmallDiplodocus");
   r.Register<SmallTriceratops>("SmallTriceratops");
+  r.Register<Suchomimus>("Suchomimus");
   r.Register<SupporterController>("SupporterController");
   r.Register<Venom>("Venom");
 }

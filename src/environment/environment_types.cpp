@@ -5,20 +5,30 @@
 #include "environment/ambient_props.hpp"
 #include "environment/chomper.hpp"
 #include "environment/cone.hpp"
+#include "environment/floating_object.hpp"
 #include "environment/jump_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
+#include "environment/rope.hpp"
 #include "environment/slow_grass.hpp"
 #include "environment/snail.hpp"
+#include "environment/swamp.hpp"
+#include "environment/timber.hpp"
 #include "environment/tumbleweed_swap.hpp"
+#include "environment/vines.hpp"
+#include "environment/wind_zones.hpp"
 
 namespace dino {
 
 void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
+  r.Register<Branch>("Branch");
   r.Register<Chomper>("Chomper");
   r.Register<Cone>("Cone");
+  r.Register<DryVine>("DryVine");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FloatingObject>("FloatingObject");
+  r.Register<HeadwindZone>("HeadwindZone");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
   r.Register<PlantsColor>("PlantsColor");
@@ -26,9 +36,14 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RandomLoop>("RandomLoop");
   r.Register<RandomScale>("RandomScale");
   r.Register<RandomTimeScale>("RandomTimeScale");
+  r.Register<Rattan>("Rattan");
   r.Register<RemoveOutOfView>("RemoveOutOfView");
+  r.Register<Rope>("Rope");
   r.Register<SlowGrass>("SlowGrass");
   r.Register<Snail>("Snail");
+  r.Register<Swamp>("Swamp");
+  r.Register<Treevine>("Treevine");
+  r.Register<Trunk>("Trunk");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
 }
 

@@ -8,6 +8,7 @@
 #include "level/go_ahead.hpp"
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_four.hpp"
 #include "level/level_one.hpp"
 #include "level/level_two.hpp"
 #include "level/sound_zones.hpp"
@@ -28,6 +29,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GoAhead>("GoAhead");
   r.Register<GuideButton>("GuideButton");
   r.Register<LevelController>("LevelController");
+  r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelTwo>("LevelTwo");
   r.Register<UIController>("UIController");

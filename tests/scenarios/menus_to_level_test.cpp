@@ -1,4 +1,4 @@
-// From the first scene to level one and back, and from the map into level two, by taps alone.
+// From the first scene to level one and back, and from the map into levels two and four, by taps alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,6 +35,7 @@ protected:
     Resources::SetRoot(overlay_->path());
     Resources::ClearCache();
   }
+  void PlayLandLevelFromItsIcon(const std::string& level, const std::string& icon, float x);
   void TearDown() override {
     Resources::SetRoot(original_);
     Resources::ClearCache();
@@ -99,13 +100,15 @@ TEST_F(MenusToLevelTest, TapsLeadFromTheSplashIntoLevelOneAndTheFinishBackToTheM
   EXPECT_NEAR(At("Main Camera")->transform().position().x, -6, 0.01);
 }
 
-TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
-  SettingsStore::Global().SetFloat("CameraPosition", -12);
+// The map's icon of a land level, tapped with the map panned to x: its driver and car screens, then
+// the level itself.
+void MenusToLevelTest::PlayLandLevelFromItsIcon(const std::string& level, const std::string& icon, float x) {
+  SettingsStore::Global().SetFloat("CameraPosition", x);
   Open("12_level_select");
   Frames(2);
-  EXPECT_FALSE(At("Icons/Level2/Lock")->activeSelf());
-  Tap(ScreenOfWorld(At("Icons/Level2")));
-  EXPECT_EQ(Stored("LevelID"), "level2");
+  EXPECT_FALSE(At(icon + "/Lock")->activeSelf());
+  Tap(ScreenOfWorld(At(icon)));
+  EXPECT_EQ(Stored("LevelID"), level);
   ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
   EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 0);  // a land level: the car screen next
   Frames(2 * 60);
@@ -113,8 +116,16 @@ TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLeve
   ASSERT_TRUE(RunUntilScene("14_car_select", 6 * 60));
   Frames(60);
   TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("level2", 8 * 60));
+  ASSERT_TRUE(RunUntilScene(level, 8 * 60));
   ASSERT_NE(GameController::Find(), nullptr);
+}
+
+TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
+  PlayLandLevelFromItsIcon("level2", "Icons/Level2", -12);
+}
+
+TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLevelFour) {
+  PlayLandLevelFromItsIcon("level4", "Icons/Level4", -4);
 }
 
 }  // namespace

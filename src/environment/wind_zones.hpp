@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/fields.hpp"
+#include "engine/object/component.hpp"
+
+namespace dino {
+
+/// Wind against the car: slower forward, quicker back while it is inside. It blows once: leaving
+/// gives back exactly what the entry took, so a vine or grass that changed the caps meanwhile keeps
+/// its own share, and the zone goes.
+class HeadwindZone : public engine::Component {
+public:
+  float power = 2.5f;
+
+  static void Describe(engine::Fields<HeadwindZone>& f) { f.Add("power", &HeadwindZone::power); }
+
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+  bool blowing_ = false;
+};
+
+}  // namespace dino
