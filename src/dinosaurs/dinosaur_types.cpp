@@ -2,9 +2,11 @@
 
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/big_ankylosaurus.hpp"
+#include "dinosaurs/big_pachycephalosaur.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/carnotaurus.hpp"
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/prey_controller.hpp"
@@ -12,6 +14,7 @@
 #include "dinosaurs/sea_prey.hpp"
 #include "dinosaurs/slow_down_buff.hpp"
 #include "dinosaurs/small_ankylosaurus.hpp"
+#include "dinosaurs/small_pachycephalosaur.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "dinosaurs/venom.hpp"
@@ -23,9 +26,11 @@ namespace dino {
 void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Bahariasaurus>("Bahariasaurus");
   r.Register<BigAnkylosaurus>("BigAnkylosaurus");
+  r.Register<BigPachycephalosaur>("BigPachycephalosaur");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
+  r.Register<Carnotaurus>("Carnotaurus");
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<PreyController>("PreyController");
@@ -33,6 +38,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SeaPrey>("SeaPrey");
   r.Register<SlowDownBuff>("SlowDownBuff");
   r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
+  r.Register<SmallPachycephalosaur>("SmallPachycephalosaur");
   r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<SupporterController>("SupporterController");
   r.Register<Venom>("Venom");

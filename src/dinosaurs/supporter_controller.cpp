@@ -99,6 +99,14 @@ void SupporterController::HearFootsteps(std::vector<std::string> walkSteps, std:
   });
 }
 
+void SupporterController::HearFootstepsOn(std::string event, std::vector<std::string> steps) {
+  auto* s = skeleton.get();
+  if (!s || stepHandler_ >= 0) return;
+  stepHandler_ = s->OnEvent([event = std::move(event), steps = std::move(steps)](const engine::AnimationEvent& e) {
+    if (e.name == event) PlayShared(PickOne(steps));
+  });
+}
+
 void SupporterController::RunInAfterYell(engine::Vec3 target, const std::string& yellClip,
                                          const std::string& runAnimation) {
   engine::AudioSource* voice = PlayShared(yellClip);

@@ -64,6 +64,8 @@ protected:
   void SetTimeScale(float scale);
   /// Its footsteps: one of walkSteps on each "walk" event of its skeleton, one of runSteps on "run".
   void HearFootsteps(std::vector<std::string> walkSteps, std::vector<std::string> runSteps);
+  /// The same for species whose feet sound on one event alone.
+  void HearFootstepsOn(std::string event, std::vector<std::string> steps);
   /// The yell through the audio manager, then the base's run-in once the yell is over (the delay a
   /// caller gives is not used), running.
   void RunInAfterYell(engine::Vec3 target, const std::string& yellClip, const std::string& runAnimation);

@@ -4,12 +4,17 @@
 #include "environment/ambient_animation.hpp"
 #include "environment/ambient_props.hpp"
 #include "environment/chomper.hpp"
+#include "environment/collapse.hpp"
 #include "environment/cone.hpp"
 #include "environment/jump_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/slow_grass.hpp"
 #include "environment/snail.hpp"
+#include "environment/stones.hpp"
+#include "environment/trigger_zones.hpp"
 #include "environment/tumbleweed_swap.hpp"
+#include "environment/water.hpp"
+#include "environment/water_zones.hpp"
 
 namespace dino {
 
@@ -17,8 +22,14 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
   r.Register<Chomper>("Chomper");
+  r.Register<Collapse>("Collapse");
   r.Register<Cone>("Cone");
+  r.Register<DestoryByDistance>("DestoryByDistance");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FloatingObject>("FloatingObject");
+  r.Register<FrightenZone>("FrightenZone");
+  r.Register<GenericStone>("GenericStone");
+  r.Register<InOutWater>("InOutWater");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
   r.Register<PlantsColor>("PlantsColor");
@@ -29,7 +40,15 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RemoveOutOfView>("RemoveOutOfView");
   r.Register<SlowGrass>("SlowGrass");
   r.Register<Snail>("Snail");
+  r.Register<SoundTrigger>("SoundTrigger");
+  r.Register<StoneTable>("StoneTable");
+  r.Register<Touchdown>("Touchdown");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
+  r.Register<Water>("Water");
+  r.Register<WaterCheck>("WaterCheck");
+  r.Register<WaterDetector>("WaterDetector");
+  r.Register<WaterFogCheck>("WaterFogCheck");
+  r.Register<Watermarks>("Watermarks");
 }
 
 }  // namespace dino
