@@ -76,7 +76,7 @@ TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LevelAutoplay,
-                         testing::Combine(testing::Values(Level{"level1", 1}, Level{"level2", 2}),
+                         testing::Combine(testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level3", 3}),
                                           testing::Values(1, 2, 3)),
                          [](const auto& info) {
                            return fmt::format("{}Seed{}", std::get<0>(info.param).scene, std::get<1>(info.param));

@@ -1,7 +1,9 @@
-// From the first scene to level one and back, and from the map into level two, by taps alone.
+// From the first scene to level one and back, and from the map into the later levels, by taps alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
@@ -99,22 +101,26 @@ TEST_F(MenusToLevelTest, TapsLeadFromTheSplashIntoLevelOneAndTheFinishBackToTheM
   EXPECT_NEAR(At("Main Camera")->transform().position().x, -6, 0.01);
 }
 
-TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
-  SettingsStore::Global().SetFloat("CameraPosition", -12);
-  Open("12_level_select");
-  Frames(2);
-  EXPECT_FALSE(At("Icons/Level2/Lock")->activeSelf());
-  Tap(ScreenOfWorld(At("Icons/Level2")));
-  EXPECT_EQ(Stored("LevelID"), "level2");
-  ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
-  EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 0);  // a land level: the car screen next
-  Frames(2 * 60);
-  TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("14_car_select", 6 * 60));
-  Frames(60);
-  TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("level2", 8 * 60));
-  ASSERT_NE(GameController::Find(), nullptr);
+TEST_F(MenusToLevelTest, TheLaterLevelsIconsLeadThroughTheDriverAndCarScreensIntoTheirLevels) {
+  for (const char* scene : {"level2", "level3"}) {
+    SCOPED_TRACE(scene);
+    const std::string icon = fmt::format("Icons/Level{}", scene + 5);
+    SettingsStore::Global().SetFloat("CameraPosition", -12);
+    Open("12_level_select");
+    Frames(2);
+    EXPECT_FALSE(At(icon + "/Lock")->activeSelf());
+    Tap(ScreenOfWorld(At(icon)));
+    EXPECT_EQ(Stored("LevelID"), scene);
+    ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
+    EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 0);  // a land level: the car screen next
+    Frames(2 * 60);
+    TapUI("UI/Play");
+    ASSERT_TRUE(RunUntilScene("14_car_select", 6 * 60));
+    Frames(60);
+    TapUI("UI/Play");
+    ASSERT_TRUE(RunUntilScene(scene, 8 * 60));
+    ASSERT_NE(GameController::Find(), nullptr);
+  }
 }
 
 }  // namespace
