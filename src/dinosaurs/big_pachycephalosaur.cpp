@@ -110,7 +110,7 @@ engine::Routine BigPachycephalosaur::Smash(engine::Handle<BigPachycephalosaur> s
   co_await engine::Seconds{0.5};
   if (!(me = self.get())) co_return;
   PlayOn(&me->gameObject(), "zhong8_attack");
-  me->StartDizzyLoopLater(2.7f);
+  me->StartDizzyLoopLater(2.7f, kDizzyLoop);
   if ((g = Hub())) g->SetStage(LevelStage::Exploration);
 }
 
@@ -128,14 +128,6 @@ void BigPachycephalosaur::HearSmash() {
     }
   });
   smashSource_ = s;
-}
-
-void BigPachycephalosaur::StartDizzyLoopLater(float delay) {
-  engine::Handle<BigPachycephalosaur> self(this);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(delay, this, [self] {
-      if (BigPachycephalosaur* me = self.get()) PlayOn(&me->gameObject(), kDizzyLoop, 1, 1, true);
-    });
 }
 
 }  // namespace dino

@@ -39,7 +39,6 @@ private:
   static engine::Routine Smash(engine::Handle<BigPachycephalosaur> self,
                                std::vector<engine::Handle<engine::Rigidbody2D>> stones);
   void HearSmash();
-  void StartDizzyLoopLater(float delay);
 
   int smashHandler_ = -1;
   engine::Handle<engine::SkeletonAnimation> smashSource_;

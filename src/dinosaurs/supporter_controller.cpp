@@ -115,6 +115,15 @@ void SupporterController::RunInAfterYell(engine::Vec3 target, const std::string&
   SetAnimation(runAnimation, true);
 }
 
+void SupporterController::StartDizzyLoopLater(float delay, std::string clip) {
+  engine::Handle<SupporterController> self(this);
+  MgrTool* tool = App::GetTool();
+  if (!tool) return;
+  tool->DelayCall(delay, this, [self, clip = std::move(clip)] {
+    if (SupporterController* me = self.get()) PlayOn(&me->gameObject(), clip, 1, 1, true);
+  });
+}
+
 void SupporterController::StartRecovery(std::string idleAnimation) {
   CancelRecovery();
   recovery_ = StartRoutine(RecoveryRoutine(std::move(idleAnimation)));

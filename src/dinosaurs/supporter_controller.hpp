@@ -71,6 +71,8 @@ protected:
   void RunInAfterYell(engine::Vec3 target, const std::string& yellClip, const std::string& runAnimation);
   /// After the boss is done with it: idleAnimation looping 3 s later, unless a hop cancels it.
   void StartRecovery(std::string idleAnimation);
+  /// Its dizzy clip looping on its own source, delay seconds from now (unless it is gone by then).
+  void StartDizzyLoopLater(float delay, std::string clip);
   void CancelRecovery();
 
 private:

@@ -203,6 +203,14 @@ void LevelController::StartDoorAndLift(std::function<void()> handedOver) {
   StartRoutine(LiftStartRoutine(std::move(handedOver)));
 }
 
+void LevelController::StartDoorAndLiftOffSand() {
+  engine::Handle<LevelController> self(this);
+  StartDoorAndLift([self] {
+    LevelController* l = self.get();
+    if (Car* car = l ? l->PlayerCar() : nullptr) car->SetOnSand(false);
+  });
+}
+
 engine::Routine LevelController::LiftStartRoutine(std::function<void()> handedOver) {
   co_await engine::Seconds{1.5};
   co_await OpenDoors();

@@ -125,6 +125,8 @@ protected:
   /// with it): the intro clip fades in; 1.5 s later the doors open, then the lift rises; 1 s later the
   /// engine starts and 1 s after that EndLiftStart hands the car over. handedOver runs last.
   void StartDoorAndLift(std::function<void()> handedOver = {});
+  /// The same for a level whose start is on the paved lift, the sand (if any) coming later.
+  void StartDoorAndLiftOffSand();
   /// How far the lift raises the car, for levels whose start platform sits deeper.
   void SetLiftHeight(float height) { liftHeight_ = height; }
 

@@ -122,11 +122,7 @@ void LevelThree::OpeningYell() {
 void LevelThree::RoleEnter() {
   LevelController::RoleEnter();
   SetLiftHeight(carHeight);
-  engine::Handle<LevelThree> self(this);
-  StartDoorAndLift([self] {
-    LevelThree* l = self.get();
-    if (Car* car = l ? l->PlayerCar() : nullptr) car->SetOnSand(false);
-  });
+  StartDoorAndLiftOffSand();
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.

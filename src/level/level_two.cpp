@@ -78,12 +78,8 @@ engine::Routine LevelTwo::OpeningRoutine() {
 
 void LevelTwo::RoleEnter() {
   LevelController::RoleEnter();
-  engine::Handle<LevelTwo> self(this);
   // The start is on the paved lift; the sand comes later on the route.
-  StartDoorAndLift([self] {
-    LevelTwo* l = self.get();
-    if (Car* car = l ? l->PlayerCar() : nullptr) car->SetOnSand(false);
-  });
+  StartDoorAndLiftOffSand();
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.

@@ -27,14 +27,6 @@ struct ThirdLevelCast {
 
 class ThirdLevelCastTest : public dino_test::LevelCastTest<ThirdLevelCast> {
 protected:
-  void StartBattle() {
-    Frames(1);  // the creatures' Start
-    boss->transform().SetPosition(boss->battlePos);
-    Vehicle()->transform().SetPosition({-300, 1, 0});
-    supporter->transform().SetPosition({-300, 1, 0});
-    boss->SetStage(LevelStage::Battle);
-    Frames(1);
-  }
   static std::string Sounding(const GameObject& creature) {
     const AudioSource* own = creature.GetComponent<AudioSource>();
     return own ? own->clipName : "";

@@ -7,7 +7,14 @@
 #include "core/mgr_audio.hpp"
 #include "engine/camera/camera_shake.hpp"
 #include "engine/log/log.hpp"
+#include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "environment/collapse.hpp"
+#include "environment/stones.hpp"
+#include "environment/trigger_zones.hpp"
+#include "environment/water.hpp"
+#include "environment/water_zones.hpp"
+#include "level/autoplayer.hpp"
 #include "level/level_three.hpp"
 #include "level/ui_controller.hpp"
 #include "level/zone_controller.hpp"
@@ -181,4 +188,46 @@ TEST_F(LevelThreeTest, TheAmbushAndTheRamHandControlBackOnTheirBeat) {
   EXPECT_FALSE(Shaking()) << "the crash's shake ends with the car's slide";
 }
 
+// Played through as the game's own autoplayer drives it: every prop of the route has done its part by
+// the time the chase begins.
+TEST_F(LevelThreeTest, OnTheWayToTheChaseEveryPropOfTheRouteActs) {
+  OpenLevel();
+  GameObject* player = GameObject::Create("Autoplayer");
+  player->AddComponent<Autoplayer>();
+  Water* pool = FindObjectOfType<Water>();
+  auto* stone = FindObjectOfType<GenericStone>();
+  auto* table = FindObjectOfType<StoneTable>();
+  auto* touchdown = FindObjectOfType<Touchdown>();
+  auto* edge = FindObjectOfType<WaterCheck>();
+  ASSERT_TRUE(pool && stone && table && touchdown && edge);
+  ASSERT_NE(FindObjectOfType<FrightenZone>(), nullptr);
+  ASSERT_NE(FindObjectOfType<SoundTrigger>(), nullptr);
+  ASSERT_NE(FindObjectOfType<InOutWater>(), nullptr);
+  ASSERT_NE(FindObjectOfType<WaterFogCheck>(), nullptr);
+  ASSERT_NE(FindObjectOfType<Watermarks>(), nullptr);
+  ASSERT_NE(FindObjectOfType<FloatingObject>(), nullptr);
+  bool carInWater = false, wheelsInWater = false, splashed = false;
+  double pursuit = RunUntil(
+      [&] {
+        if (Car* car = game->GetCar()) carInWater |= car->inWater;
+        wheelsInWater |= edge->_WheelCount > 0;
+        for (std::size_t i = 0; i < pool->gameObject().childCount(); ++i)
+          splashed |= pool->gameObject().child(i)->name() == "WaterSplash";
+        return game->GetStage() == LevelStage::EnterPursuit;
+      },
+      150 * 60);
+  ASSERT_GE(pursuit, 0);
+  for (const auto& collapse : level->collapses) EXPECT_FALSE(collapse) << "every rock fall has come down";
+  for (const auto& s : level->stones) EXPECT_FALSE(s) << "the supporter cleared the stones";
+  EXPECT_TRUE(stone->broken()) << "the car ran into the stone pile";
+  EXPECT_FALSE(table->GetComponent<Collider2D>()->enabled()) << "the car passed the stone table";
+  EXPECT_FALSE(touchdown->GetComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(carInWater);
+  EXPECT_TRUE(wheelsInWater);
+  EXPECT_EQ(edge->_WheelCount, 0) << "and out again";
+  EXPECT_TRUE(splashed) << "the car's crossing splashed the water";
+  EXPECT_EQ(pool->floatingCount(), 1u) << "the log still floats";
+}
+
 }  // namespace
+
