@@ -163,6 +163,17 @@ TEST_F(LevelThreeTest, TheQuakeShakesFromTheStoneFallSlowsTheStompAndItsEndGives
   EXPECT_TRUE(!rumble || rumble->volume < 0.01f) << "the rumble fades out over 1.5 s";
 }
 
+TEST_F(LevelThreeTest, WithoutItsSupporterTheStoneFallStillHandsControlBack) {
+  ASSERT_GE(PlayToExploration(), 0);
+  Destroy(&level->GetBigPachycephalosaur()->gameObject());
+  Frames(1);
+  level->StartStoneFall();
+  double start = Time::time;
+  double back = RunUntilInControl(3 * 60);
+  ASSERT_GE(back, 0) << "no smash to wait for: the car is not left stuck";
+  EXPECT_NEAR(back - start, 1, 0.1);
+}
+
 TEST_F(LevelThreeTest, TheAmbushAndTheRamHandControlBackOnTheirBeat) {
   ASSERT_GE(PlayToExploration(), 0);
   Carnotaurus* boss = level->GetCarnotaurus();
