@@ -127,6 +127,9 @@ protected:
   void StartDoorAndLift(std::function<void()> handedOver = {});
   /// The same for a level whose start is on the paved lift, the sand (if any) coming later.
   void StartDoorAndLiftOffSand();
+  /// The car's shot at the land boss, 2 above its feet: where it lands the boss cries, flinches and
+  /// stands idle again (at once without a vehicle to shoot).
+  void ShootBossToFlinch();
   /// How far the lift raises the car, for levels whose start platform sits deeper.
   void SetLiftHeight(float height) { liftHeight_ = height; }
 

@@ -184,18 +184,7 @@ engine::Routine LevelThree::BossAmbushRoutine() {
     });
   }
   co_await engine::Seconds{2};
-  if (Carnotaurus* b = carnotaurus_.get()) {
-    engine::Handle<Carnotaurus> hb(b);
-    auto onShot = [hb] {
-      Carnotaurus* boss = hb.get();
-      if (!boss) return;
-      boss->PlayHitVoice();
-      boss->SetAnimation(boss->hit, false);
-      boss->AddAnimation(boss->idle, true);
-    };
-    if (Vehicle* vehicle = PlayerVehicle()) vehicle->ShootAt(b->transform().position() + Vec3{0, 2, 0}, onShot);
-    else onShot();
-  }
+  ShootBossToFlinch();  // the boss's hit voice, hit, then idle
   co_await engine::Seconds{2.5};
   if (CameraController* c = camera.get()) {
     c->SetTargetInfluence(c->TargetIndex("CamTarget0"), 0, 0, 0, 0);
