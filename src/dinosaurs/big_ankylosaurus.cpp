@@ -50,7 +50,7 @@ void BigAnkylosaurus::KnockBack(float distance) {
   PlayOn(&gameObject(), PickOne(kPainVoices));
   SetAnimation(beAttacked, false);
   AddAnimation(gasp, true);
-  StartDizzyLoopLater(0.5f);
+  StartDizzyLoopLater(0.5f, kDizzyLoop);
 }
 
 // The dizzy loop on its own source ends with the recovery.
@@ -85,15 +85,7 @@ void BigAnkylosaurus::TakeTheVenom() {
   SetAnimation(pain, false);
   AddAnimation(gasp, true);
   PlayOn(&gameObject(), "vo_jia8_poisoned01");
-  StartDizzyLoopLater(0.5f);
-}
-
-void BigAnkylosaurus::StartDizzyLoopLater(float delay) {
-  engine::Handle<BigAnkylosaurus> self(this);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(delay, this, [self] {
-      if (BigAnkylosaurus* me = self.get()) PlayOn(&me->gameObject(), kDizzyLoop, 1, 1, true);
-    });
+  StartDizzyLoopLater(0.5f, kDizzyLoop);
 }
 
 }  // namespace dino

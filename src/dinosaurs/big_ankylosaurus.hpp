@@ -28,7 +28,6 @@ public:
 
 private:
   void TakeTheVenom();
-  void StartDizzyLoopLater(float delay);
 };
 
 }  // namespace dino

@@ -92,11 +92,7 @@ void BigTriceratops::CrashIntoTotems() {
     engine::Vec3 from = piece->transform().position();
     piece->AddForce((engine::Vec2{from.x - at.x, from.y - at.y} + engine::Vec2{0, 1}) * 2.5f);
   }
-  engine::Handle<BigTriceratops> self(this);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(1.6f, this, [self] {
-      if (BigTriceratops* me = self.get()) PlayOn(&me->gameObject(), kDizzyLoop, 1, 1, true);
-    });
+  StartDizzyLoopLater(1.6f, kDizzyLoop);
 }
 
 }  // namespace dino

@@ -3,9 +3,11 @@
 #include "dinosaurs/bahariasaurus.hpp"
 #include "dinosaurs/big_ankylosaurus.hpp"
 #include "dinosaurs/big_diplodocus.hpp"
+#include "dinosaurs/big_pachycephalosaur.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/carnotaurus.hpp"
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/prey_controller.hpp"
@@ -14,6 +16,7 @@
 #include "dinosaurs/slow_down_buff.hpp"
 #include "dinosaurs/small_ankylosaurus.hpp"
 #include "dinosaurs/small_diplodocus.hpp"
+#include "dinosaurs/small_pachycephalosaur.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/suchomimus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
@@ -27,9 +30,11 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Bahariasaurus>("Bahariasaurus");
   r.Register<BigAnkylosaurus>("BigAnkylosaurus");
   r.Register<BigDiplodocus>("BigDiplodocus");
+  r.Register<BigPachycephalosaur>("BigPachycephalosaur");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
+  r.Register<Carnotaurus>("Carnotaurus");
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<PreyController>("PreyController");
@@ -38,6 +43,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SlowDownBuff>("SlowDownBuff");
   r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
   r.Register<SmallDiplodocus>("SmallDiplodocus");
+  r.Register<SmallPachycephalosaur>("SmallPachycephalosaur");
   r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<Suchomimus>("Suchomimus");
   r.Register<SupporterController>("SupporterController");

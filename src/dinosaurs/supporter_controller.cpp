@@ -99,12 +99,29 @@ void SupporterController::HearFootsteps(std::vector<std::string> walkSteps, std:
   });
 }
 
+void SupporterController::HearFootstepsOn(std::string event, std::vector<std::string> steps) {
+  auto* s = skeleton.get();
+  if (!s || stepHandler_ >= 0) return;
+  stepHandler_ = s->OnEvent([event = std::move(event), steps = std::move(steps)](const engine::AnimationEvent& e) {
+    if (e.name == event) PlayShared(PickOne(steps));
+  });
+}
+
 void SupporterController::RunInAfterYell(engine::Vec3 target, const std::string& yellClip,
                                          const std::string& runAnimation) {
   engine::AudioSource* voice = PlayShared(yellClip);
   // No clip: the run-in starts at once, as for a silent supporter.
   SupporterController::EnterPursuit(target, voice ? voice->clipLength() : 0);
   SetAnimation(runAnimation, true);
+}
+
+void SupporterController::StartDizzyLoopLater(float delay, std::string clip) {
+  engine::Handle<SupporterController> self(this);
+  MgrTool* tool = App::GetTool();
+  if (!tool) return;
+  tool->DelayCall(delay, this, [self, clip = std::move(clip)] {
+    if (SupporterController* me = self.get()) PlayOn(&me->gameObject(), clip, 1, 1, true);
+  });
 }
 
 void SupporterController::StartRecovery(std::string idleAnimation) {

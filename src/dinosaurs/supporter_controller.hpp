@@ -64,11 +64,15 @@ protected:
   void SetTimeScale(float scale);
   /// Its footsteps: one of walkSteps on each "walk" event of its skeleton, one of runSteps on "run".
   void HearFootsteps(std::vector<std::string> walkSteps, std::vector<std::string> runSteps);
+  /// The same for species whose feet sound on one event alone.
+  void HearFootstepsOn(std::string event, std::vector<std::string> steps);
   /// The yell through the audio manager, then the base's run-in once the yell is over (the delay a
   /// caller gives is not used), running.
   void RunInAfterYell(engine::Vec3 target, const std::string& yellClip, const std::string& runAnimation);
   /// After the boss is done with it: idleAnimation looping 3 s later, unless a hop cancels it.
   void StartRecovery(std::string idleAnimation);
+  /// Its dizzy clip looping on its own source, delay seconds from now (unless it is gone by then).
+  void StartDizzyLoopLater(float delay, std::string clip);
   void CancelRecovery();
 
 private:

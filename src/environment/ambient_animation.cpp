@@ -65,4 +65,10 @@ void FallenLeaves::FixedUpdate() {
   transform().SetPosition(hub->GetVehiclePosition());
 }
 
+void DestoryByDistance::Update() {
+  const float x = transform().position().x;
+  const float line = static_cast<float>(xAxis);
+  if (right ? x >= line : x <= line) engine::Destroy(&gameObject());
+}
+
 }  // namespace dino

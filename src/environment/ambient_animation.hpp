@@ -78,4 +78,15 @@ public:
   void FixedUpdate() override;
 };
 
+/// Scenery that is done once it has passed a line: it destroys itself at x >= xAxis (right) or x <= xAxis.
+class DestoryByDistance : public engine::Component {
+public:
+  bool right = false;
+  int xAxis = 0;
+  static void Describe(engine::Fields<DestoryByDistance>& f) {
+    f.Add("right", &DestoryByDistance::right).Add("xAxis", &DestoryByDistance::xAxis);
+  }
+  void Update() override;
+};
+
 }  // namespace dino

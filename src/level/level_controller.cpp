@@ -7,6 +7,7 @@
 #include "core/mgr_prefab.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
+#include "dinosaurs/land_boss.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/anim/skeleton_animation.hpp"
@@ -257,6 +258,29 @@ void LevelController::StartDoorAndLift(std::function<void()> handedOver) {
   if (engine::AudioSource* intro = audio ? audio->PlayEffect("anm_01_intro", 0) : nullptr)
     FadeVolume(intro, 1, 3).SetEase(engine::Ease::Linear);
   StartRoutine(LiftStartRoutine(std::move(handedOver)));
+}
+
+void LevelController::StartDoorAndLiftOffSand() {
+  engine::Handle<LevelController> self(this);
+  StartDoorAndLift([self] {
+    LevelController* l = self.get();
+    if (Car* car = l ? l->PlayerCar() : nullptr) car->SetOnSand(false);
+  });
+}
+
+void LevelController::ShootBossToFlinch() {
+  auto* b = dynamic_cast<LandBoss*>(boss.get());
+  if (!b) return;
+  engine::Handle<LandBoss> hb(b);
+  auto onShot = [hb] {
+    LandBoss* landed = hb.get();
+    if (!landed) return;
+    landed->PlayHitCry();
+    landed->SetAnimation(landed->hit, false);
+    landed->AddAnimation(landed->idle, true);
+  };
+  if (Vehicle* vehicle = PlayerVehicle()) vehicle->ShootAt(b->transform().position() + engine::Vec3{0, 2, 0}, onShot);
+  else onShot();
 }
 
 engine::Routine LevelController::LiftStartRoutine(std::function<void()> handedOver) {

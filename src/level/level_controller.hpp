@@ -135,6 +135,13 @@ protected:
   /// with it): the intro clip fades in; 1.5 s later the doors open, then the lift rises; 1 s later the
   /// engine starts and 1 s after that EndLiftStart hands the car over. handedOver runs last.
   void StartDoorAndLift(std::function<void()> handedOver = {});
+  /// The same for a level whose start is on the paved lift, the sand (if any) coming later.
+  void StartDoorAndLiftOffSand();
+  /// The car's shot at the land boss, 2 above its feet: where it lands the boss cries, flinches and
+  /// stands idle again (at once without a vehicle to shoot).
+  void ShootBossToFlinch();
+  /// How far the lift raises the car, for levels whose start platform sits deeper.
+  void SetLiftHeight(float height) { liftHeight_ = height; }
 
   /// One checkpoint's operation: a member of the level script, run by name (see BindCheckpoints).
   using CheckpointBinding = ZoneController::Binding;

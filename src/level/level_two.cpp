@@ -78,12 +78,8 @@ engine::Routine LevelTwo::OpeningRoutine() {
 
 void LevelTwo::RoleEnter() {
   LevelController::RoleEnter();
-  engine::Handle<LevelTwo> self(this);
   // The start is on the paved lift; the sand comes later on the route.
-  StartDoorAndLift([self] {
-    LevelTwo* l = self.get();
-    if (Car* car = l ? l->PlayerCar() : nullptr) car->SetOnSand(false);
-  });
+  StartDoorAndLiftOffSand();
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.
@@ -137,18 +133,7 @@ engine::Routine LevelTwo::BossAmbushRoutine() {
     });
   }
   co_await engine::Seconds{2};
-  if (Dilophosaurus* b = dilophosaurus_.get()) {
-    engine::Handle<Dilophosaurus> hb(b);
-    auto onShot = [hb] {
-      Dilophosaurus* boss = hb.get();
-      if (!boss) return;
-      boss->PlayHitVoice();
-      boss->SetAnimation(boss->hit, false);
-      boss->AddAnimation(boss->idle, true);
-    };
-    if (Vehicle* vehicle = PlayerVehicle()) vehicle->ShootAt(b->transform().position() + Vec3{0, 2, 0}, onShot);
-    else onShot();
-  }
+  ShootBossToFlinch();
   co_await engine::Seconds{2.6};
   const float uncurl = smallAnkylosaurus_ ? smallAnkylosaurus_->Uncurl() : 0;
   co_await engine::Seconds{uncurl};

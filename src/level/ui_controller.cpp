@@ -47,7 +47,13 @@ void UIController::SetTapMessage(const std::string& message) {
 }
 
 void UIController::ArmStartTap() {
-  if (!closed) SetTapMessage("OnStartTap");
+  if (!closed && !tapHeld_) SetTapMessage("OnStartTap");
+}
+
+void UIController::HoldStartTapUntilWarning() {
+  if (counting) return;  // the warning is already up
+  tapHeld_ = true;
+  SetTapMessage("");
 }
 
 void UIController::SetAction(std::function<void()> closeAction) {
@@ -57,6 +63,10 @@ void UIController::SetAction(std::function<void()> closeAction) {
 
 void UIController::ShowWarning() {
   counting = true;
+  if (tapHeld_) {
+    tapHeld_ = false;
+    ArmStartTap();
+  }
   for (auto& corner : corners)
     if (engine::GameObject* c = corner.get())
       for (engine::Widget* w : c->GetComponents<engine::Widget>()) TintTo(w, redColor, 1);

@@ -47,6 +47,9 @@ public:
   /// can leave the level without its OnStage.
   void SetAction(std::function<void()> closeAction);
   bool hasAction() const { return static_cast<bool>(action_); }
+  /// Taps close the overlay only once the warning shows (the warning still closes it by itself), for
+  /// openings whose creatures are still on the move until then.
+  void HoldStartTapUntilWarning();
   void ShowWarning();
   void OnStartTap();
   /// Only the first call has an effect.
@@ -59,6 +62,7 @@ private:
   void FadeWhite(engine::Color to, std::function<void()> done);
   std::function<void()> action_;
   bool closeWanted_ = false;
+  bool tapHeld_ = false;
 };
 
 }  // namespace dino

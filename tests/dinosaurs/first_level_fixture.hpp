@@ -62,6 +62,16 @@ protected:
     return creature;
   }
 
+  /// The boss at its battle place, walking at its targets, with car and supporter far out of reach.
+  void StartBattle() {
+    Frames(1);  // the creatures' Start
+    boss->transform().SetPosition(boss->battlePos);
+    Vehicle()->transform().SetPosition({-300, 1, 0});
+    if (supporter) supporter->transform().SetPosition({-300, 1, 0});
+    boss->SetStage(dino::LevelStage::Battle);
+    Frames(1);
+  }
+
   engine::GameObject* Vehicle() const { return game->vehicleObject.get(); }
   float VehicleX() const { return Vehicle()->transform().position().x; }
   /// Strikes reported to the hub: each one makes the level create its obstacles, which it logs.

@@ -26,14 +26,6 @@ struct SecondLevelCast {
 
 class SecondLevelCastTest : public dino_test::LevelCastTest<SecondLevelCast> {
 protected:
-  void StartBattle() {
-    Frames(1);  // the creatures' Start
-    boss->transform().SetPosition(boss->battlePos);
-    Vehicle()->transform().SetPosition({-300, 1, 0});
-    supporter->transform().SetPosition({-300, 1, 0});
-    boss->SetStage(LevelStage::Battle);
-    Frames(1);
-  }
   static int Roots(const std::string& name) {
     int n = 0;
     for (GameObject* o : AllRootObjects()) n += o->name() == name;

@@ -80,7 +80,8 @@ TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
 const auto kLevels = testing::Values(Level{"level1", 1});
 const auto kSeeds = testing::Values(1);
 #else
-const auto kLevels = testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level4", 4});
+const auto kLevels = testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level3", 3},
+                                   Level{"level4", 4});
 const auto kSeeds = testing::Values(1, 2, 3);
 #endif
 

@@ -1,7 +1,9 @@
-// From the first scene to level one and back, and from the map into levels two and four, by taps alone.
+// From the first scene to level one and back, and from the map into the later levels, by taps alone.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "core/app.hpp"
 #include "core/mgr_level.hpp"
@@ -122,6 +124,10 @@ void MenusToLevelTest::PlayLandLevelFromItsIcon(const std::string& level, const 
 
 TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
   PlayLandLevelFromItsIcon("level2", "Icons/Level2", -12);
+}
+
+TEST_F(MenusToLevelTest, LevelThreesIconLeadsThroughTheDriverAndCarScreensIntoLevelThree) {
+  PlayLandLevelFromItsIcon("level3", "Icons/Level3", -12);
 }
 
 TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLevelFour) {
