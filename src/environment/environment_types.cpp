@@ -3,22 +3,41 @@
 #include "engine/content/component_registry.hpp"
 #include "environment/ambient_animation.hpp"
 #include "environment/ambient_props.hpp"
+#include "environment/ambient_sea_fish.hpp"
+#include "environment/ammonites.hpp"
 #include "environment/chomper.hpp"
 #include "environment/cone.hpp"
+#include "environment/group_controller.hpp"
+#include "environment/group_member.hpp"
 #include "environment/jump_fish.hpp"
+#include "environment/red_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
+#include "environment/screw_anim.hpp"
+#include "environment/sea_plants.hpp"
 #include "environment/slow_grass.hpp"
+#include "environment/small_things.hpp"
 #include "environment/snail.hpp"
+#include "environment/stalactite.hpp"
 #include "environment/tumbleweed_swap.hpp"
+#include "environment/vortex.hpp"
 
 namespace dino {
 
 void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<Algae>("Algae");
+  r.Register<Ammonites>("Ammonites");
+  r.Register<Ammonites2>("Ammonites2");
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
   r.Register<Chomper>("Chomper");
   r.Register<Cone>("Cone");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FishIncubator>("FishIncubator");
+  r.Register<FishMove>("FishMove");
+  r.Register<FlyingFish>("FlyingFish");
+  r.Register<GroupController>("GroupController");
+  r.Register<GroupMember>("GroupMember");
+  r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
   r.Register<PlantsColor>("PlantsColor");
@@ -26,10 +45,18 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RandomLoop>("RandomLoop");
   r.Register<RandomScale>("RandomScale");
   r.Register<RandomTimeScale>("RandomTimeScale");
+  r.Register<RedFish>("RedFish");
+  r.Register<RedFishIncubator>("RedFishIncubator");
   r.Register<RemoveOutOfView>("RemoveOutOfView");
+  r.Register<ScrewAnim>("ScrewAnim");
+  r.Register<Seaweed>("Seaweed");
   r.Register<SlowGrass>("SlowGrass");
+  r.Register<SmallThings>("SmallThings");
   r.Register<Snail>("Snail");
+  r.Register<Stalactite>("Stalactite");
+  r.Register<SwapFish>("SwapFish");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
+  r.Register<Vortex>("Vortex");
 }
 
 }  // namespace dino

@@ -9,6 +9,7 @@
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
 #include "level/level_one.hpp"
+#include "level/level_seven.hpp"
 #include "level/level_two.hpp"
 #include "level/sound_zones.hpp"
 #include "level/ui_controller.hpp"
@@ -29,6 +30,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GuideButton>("GuideButton");
   r.Register<LevelController>("LevelController");
   r.Register<LevelOne>("LevelOne");
+  r.Register<LevelSeven>("LevelSeven");
   r.Register<LevelTwo>("LevelTwo");
   r.Register<UIController>("UIController");
   r.Register<UITweener>("UITweener");

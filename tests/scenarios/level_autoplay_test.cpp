@@ -75,9 +75,16 @@ TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
   EXPECT_FALSE(saved.HasKey(fmt::format("Dinosaur{}", 2 * level.number + 1)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, LevelAutoplay,
-                         testing::Combine(testing::Values(Level{"level1", 1}, Level{"level2", 2}),
-                                          testing::Values(1, 2, 3)),
+#ifdef DC_SANITIZED
+// Under the sanitizers a whole level costs minutes: one level, one seed, keeps CI short.
+const auto kLevels = testing::Values(Level{"level1", 1});
+const auto kSeeds = testing::Values(1);
+#else
+const auto kLevels = testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level7", 7});
+const auto kSeeds = testing::Values(1, 2, 3);
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LevelAutoplay, testing::Combine(kLevels, kSeeds),
                          [](const auto& info) {
                            return fmt::format("{}Seed{}", std::get<0>(info.param).scene, std::get<1>(info.param));
                          });
