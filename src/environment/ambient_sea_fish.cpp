@@ -12,14 +12,6 @@
 
 namespace dino {
 
-namespace {
-engine::Vec2 InsideUnitCircle() {
-  const float angle = engine::Random::Range(0.0f, 6.2831853f);
-  const float r = std::sqrt(engine::Random::Range(0.0f, 1.0f));
-  return {r * std::cos(angle), r * std::sin(angle)};
-}
-}  // namespace
-
 void Jellyfish::Start() {
   skeleton_ = GetComponentInChildren<engine::SkeletonAnimation>(true);
   home_ = target_ = transform().position();

@@ -1,10 +1,12 @@
 #pragma once
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 
 namespace dino {
@@ -27,6 +29,13 @@ inline engine::Tween FadeSpriteOut(engine::SpriteRenderer* sprite, float seconds
   return engine::tweens::Value(
              sprite, [sprite] { return sprite->color; }, [sprite](engine::Color c) { sprite->color = c; }, to, seconds)
       .SetEase(ease);
+}
+
+/// A point drawn evenly inside the unit circle.
+inline engine::Vec2 InsideUnitCircle() {
+  const float angle = engine::Random::Range(0.0f, 6.2831853f);
+  const float r = std::sqrt(engine::Random::Range(0.0f, 1.0f));
+  return {r * std::cos(angle), r * std::sin(angle)};
 }
 
 /// Every sprite of the object and its children.
