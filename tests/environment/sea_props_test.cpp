@@ -14,6 +14,7 @@
 #include "environment/group_member.hpp"
 #include "environment/red_fish.hpp"
 #include "environment/screw_anim.hpp"
+#include "environment/sea_plants.hpp"
 #include "environment/small_things.hpp"
 #include "environment/vortex.hpp"
 #include "support/engine_fixture.hpp"
@@ -241,6 +242,34 @@ TEST_F(SeaPropsTest, ASwapFishTurnsAtObstaclesOnlyAndALaunchWithoutASubmarineDoe
   screw->StartLaunch();
   EXPECT_FALSE(screw->launched());
   EXPECT_TRUE(log_->Contains("has no submarine to launch"));
+}
+
+TEST_F(SeaPropsTest, SeaweedSoundsOnlyForTheVehicleItselfAndAJellyfishDriftsAboutItsHome) {
+  GameObject* weed = GameObject::Create("weed");
+  auto* seaweed = weed->AddComponent<Seaweed>();
+  seaweed->sound = "no_such_clip";
+  GameObject* other = Player({0, 0, 0});
+  other->SetTag("PlayerShot");  // contains the word, but is not the vehicle
+  Collision2D touch;
+  touch.collider = other->GetComponent<BoxCollider2D>();
+  touch.gameObject = other;
+  seaweed->OnCollisionEnter2D(touch);
+  EXPECT_FALSE(log_->Contains("no_such_clip"));
+  other->SetTag("Player");
+  seaweed->OnCollisionEnter2D(touch);
+  EXPECT_TRUE(log_->Contains("no_such_clip")) << "it tried to play its sound";
+
+  GameObject* jelly = GameObject::Create("jelly");
+  jelly->transform().SetPosition({3, 4, 0});
+  auto* j = jelly->AddComponent<Jellyfish>();
+  j->radius = 2;
+  float far = 0;
+  for (int i = 0; i < 60 * 12; ++i) {
+    Frames(1);
+    far = std::max(far, Vec3::Distance(jelly->transform().position(), {3, 4, 0}));
+  }
+  EXPECT_GT(far, 0.05f) << "it drifts";
+  EXPECT_LE(far, 2 + 1e-3f) << "never out of its radius";
 }
 
 }  // namespace
