@@ -144,9 +144,11 @@ engine::Vec3 Autoplayer::LeadTargetAtSea(engine::Vec3 sub, engine::Vec3 boss) {
   lastBossY_ = boss.y;
   // The submarine's shell crosses the water at about this pace.
   constexpr float kShellPace = 12;
+  // A child leads a swimmer by a little, never by more than a second and a half of its swim.
+  constexpr float kMaxLead = 1.5f;
   engine::Vec3 meet = boss;
   for (int i = 0; i < 4; ++i) {
-    const float t = engine::Vec3::Distance({meet.x, meet.y, sub.z}, sub) / kShellPace;
+    const float t = std::min(kMaxLead, engine::Vec3::Distance({meet.x, meet.y, sub.z}, sub) / kShellPace);
     meet = {boss.x + bossSpeed_ * t, boss.y + bossClimb_ * t, boss.z};
   }
   return meet;
