@@ -262,6 +262,24 @@ TEST_F(LevelSevenTest, AfterAStrikePushesItBackTheSubmarinesVolleyStillHits) {
   EXPECT_EQ(boss->healthPoint, hp - 1);
 }
 
+// The boss's long path ahead (zone 7, 17.5 s) is still under way when the chase begins: the chase
+// takes over, or the path would hold the boss back while the prey and the submarine pull away.
+TEST_F(LevelSevenTest, APathMoveStillUnderWayGivesWayToTheChase) {
+  ASSERT_GE(PlayToExploration(), 0);
+  Ichthyosaur* boss = level->ichthyosaur.get();
+  ASSERT_GE(RunUntil([&] { return !boss->GetPathTween().IsPlaying(); }, 5 * 60), 0);
+  level->SendBossAhead();
+  RunFor(1);
+  ASSERT_TRUE(boss->GetPathTween().IsPlaying());
+  level->zone->gameObject().SetActive(false);
+  game->SetStage(LevelStage::EnterPursuit);
+  EXPECT_FALSE(boss->GetPathTween().IsActive());
+  ASSERT_GE(RunUntilStage(LevelStage::Pursuit, 6 * 60), 0);
+  const float x = boss->transform().position().x;
+  RunFor(2);
+  EXPECT_NEAR(boss->transform().position().x - x, 2 * game->pursuitSpeed, 1.5f) << "it keeps up with the chase";
+}
+
 TEST_F(LevelSevenTest, AlgaeSlowTheSubmarineWhileInsideAndOverlappingPatchesStack) {
   ASSERT_GE(PlayToExploration(), 0);
   Algae* algae = FindObjectOfType<Algae>();
