@@ -262,6 +262,22 @@ TEST_F(LevelSevenTest, AfterAStrikePushesItBackTheSubmarinesVolleyStillHits) {
   EXPECT_EQ(boss->healthPoint, hp - 1);
 }
 
+TEST_F(LevelSevenTest, TheHitVoicePlaysOnTheBossItselfAndCallsBackOnceItHasPlayed) {
+  OpenLevel();
+  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
+  Ichthyosaur* boss = level->ichthyosaur.get();
+  int calls = 0;
+  boss->PlayHitVoice([&] { ++calls; });
+  const std::string cry = PlayingOn(boss->gameObject());
+  EXPECT_TRUE(cry.rfind("vo_yu_hit0", 0) == 0) << cry;
+  EXPECT_EQ(calls, 0);
+  ASSERT_GE(RunUntil([&] { return calls > 0; }, 5 * 60), 0);
+  RunFor(1);
+  EXPECT_EQ(calls, 1);
+  boss->PlayHitVoice(nullptr);  // and none is fine
+  RunFor(3);
+}
+
 // The boss's long path ahead (zone 7, 17.5 s) is still under way when the chase begins: the chase
 // takes over, or the path would hold the boss back while the prey and the submarine pull away.
 TEST_F(LevelSevenTest, APathMoveStillUnderWayGivesWayToTheChase) {
