@@ -3,6 +3,9 @@
 // and the Ichthyosaur battles on the sea core.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/app.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/log/log.hpp"
@@ -115,11 +118,17 @@ TEST_F(LevelSevenTest, TheLaunchLowersTheSubmarineInAndHandsItOverAfterTheClipTh
 TEST_F(LevelSevenTest, EachSchoolClingsUntilItsReleaseHoldingTheSubmarinesForwardSpeed) {
   ASSERT_GE(PlayToExploration(), 0);
   Submarine* sub = Sub();
-  for (auto [start, release, school] :
-       {std::tuple{&LevelSeven::StartSlowFish, &LevelSeven::ReleaseSlowFish, level->slowFish.get()},
-        std::tuple{&LevelSeven::StartQuickFish, &LevelSeven::ReleaseQuickFish, level->quickFish.get()}}) {
+  LevelSeven* l = level;
+  struct School {
+    std::function<void()> start, release;
+    GroupController* school;
+  };
+  const std::vector<School> schools{
+      {[l] { l->StartSlowFish(); }, [l] { l->ReleaseSlowFish(); }, l->slowFish.get()},
+      {[l] { l->StartQuickFish(); }, [l] { l->ReleaseQuickFish(); }, l->quickFish.get()}};
+  for (const auto& [start, release, school] : schools) {
     ASSERT_NE(school, nullptr);
-    (level->*start)();
+    start();
     EXPECT_FALSE(InControl());
     EXPECT_FALSE(school->gather) << "it first flees the boss";
     const double back = RunUntilInControl(4 * 60);
@@ -129,7 +138,7 @@ TEST_F(LevelSevenTest, EachSchoolClingsUntilItsReleaseHoldingTheSubmarinesForwar
     EXPECT_FLOAT_EQ(sub->rightMaxSpeed, school->maxSpeed);
     RunFor(3);
     EXPECT_FLOAT_EQ(sub->rightMaxSpeed, school->maxSpeed) << "it clings until the next checkpoint";
-    (level->*release)();
+    release();
     EXPECT_FLOAT_EQ(sub->rightMaxSpeed, sub->maxSpeed);
     EXPECT_FALSE(school->gather);
   }
