@@ -28,6 +28,9 @@ void BossController::SetStage(LevelStage newStage) {
   LevelHub* g = Hub();
   switch (newStage) {
     case LevelStage::EnterPursuit: {
+      // The chase takes over from a path move still under way; left running, the path would hold the
+      // boss back while the prey and the vehicle pull away out of the view.
+      pathTween.Kill();
       if (auto* c = bodyCollider.get()) c->SetEnabled(true);
       if (g) {
         engine::tweens::Move(&gameObject(), transform().position() + engine::Vec3{g->PursuitSpeed() * g->TransitionTime(), 0, 0},

@@ -10,6 +10,8 @@
 #include "dinosaurs/carnotaurus.hpp"
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
+#include "dinosaurs/ichthyosaur.hpp"
+#include "dinosaurs/plesiosaurus.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/sea_boss.hpp"
 #include "dinosaurs/sea_prey.hpp"
@@ -37,6 +39,8 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Carnotaurus>("Carnotaurus");
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
+  r.Register<Ichthyosaur>("Ichthyosaur");
+  r.Register<Plesiosaurus>("Plesiosaurus");
   r.Register<PreyController>("PreyController");
   r.Register<SeaBoss>("SeaBoss");
   r.Register<SeaPrey>("SeaPrey");

@@ -3,21 +3,31 @@
 #include "engine/content/component_registry.hpp"
 #include "environment/ambient_animation.hpp"
 #include "environment/ambient_props.hpp"
+#include "environment/ambient_sea_fish.hpp"
+#include "environment/ammonites.hpp"
 #include "environment/chomper.hpp"
 #include "environment/collapse.hpp"
 #include "environment/cone.hpp"
 #include "environment/floating_object.hpp"
+#include "environment/group_controller.hpp"
+#include "environment/group_member.hpp"
 #include "environment/jump_fish.hpp"
+#include "environment/red_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/rope.hpp"
+#include "environment/screw_anim.hpp"
+#include "environment/sea_plants.hpp"
 #include "environment/slow_grass.hpp"
+#include "environment/small_things.hpp"
 #include "environment/snail.hpp"
+#include "environment/stalactite.hpp"
 #include "environment/stones.hpp"
 #include "environment/swamp.hpp"
 #include "environment/timber.hpp"
 #include "environment/trigger_zones.hpp"
 #include "environment/tumbleweed_swap.hpp"
 #include "environment/vines.hpp"
+#include "environment/vortex.hpp"
 #include "environment/water.hpp"
 #include "environment/water_zones.hpp"
 #include "environment/wind_zones.hpp"
@@ -25,6 +35,9 @@
 namespace dino {
 
 void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
+  r.Register<Algae>("Algae");
+  r.Register<Ammonites>("Ammonites");
+  r.Register<Ammonites2>("Ammonites2");
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
   r.Register<Branch>("Branch");
@@ -34,11 +47,17 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<DestoryByDistance>("DestoryByDistance");
   r.Register<DryVine>("DryVine");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FishIncubator>("FishIncubator");
+  r.Register<FishMove>("FishMove");
   r.Register<FloatingObject>("FloatingObject");
+  r.Register<FlyingFish>("FlyingFish");
   r.Register<FrightenZone>("FrightenZone");
   r.Register<GenericStone>("GenericStone");
+  r.Register<GroupController>("GroupController");
+  r.Register<GroupMember>("GroupMember");
   r.Register<HeadwindZone>("HeadwindZone");
   r.Register<InOutWater>("InOutWater");
+  r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
   r.Register<PlantsColor>("PlantsColor");
@@ -47,17 +66,25 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RandomScale>("RandomScale");
   r.Register<RandomTimeScale>("RandomTimeScale");
   r.Register<Rattan>("Rattan");
+  r.Register<RedFish>("RedFish");
+  r.Register<RedFishIncubator>("RedFishIncubator");
   r.Register<RemoveOutOfView>("RemoveOutOfView");
   r.Register<Rope>("Rope");
+  r.Register<ScrewAnim>("ScrewAnim");
+  r.Register<Seaweed>("Seaweed");
   r.Register<SlowGrass>("SlowGrass");
+  r.Register<SmallThings>("SmallThings");
   r.Register<Snail>("Snail");
   r.Register<SoundTrigger>("SoundTrigger");
+  r.Register<Stalactite>("Stalactite");
   r.Register<StoneTable>("StoneTable");
   r.Register<Swamp>("Swamp");
+  r.Register<SwapFish>("SwapFish");
   r.Register<Touchdown>("Touchdown");
   r.Register<Treevine>("Treevine");
   r.Register<Trunk>("Trunk");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
+  r.Register<Vortex>("Vortex");
   r.Register<Water>("Water");
   r.Register<WaterCheck>("WaterCheck");
   r.Register<WaterDetector>("WaterDetector");

@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/particle_system.hpp"
+#include "environment/vehicle_slow.hpp"
 #include "vehicles/vehicle.hpp"
 
 namespace dino {
@@ -32,13 +33,7 @@ void SlowGrass::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!IsPlayer(other)) return;
   Vehicle* vehicle = TheVehicle();
   if (!vehicle) return;
-  if (engine::Rigidbody2D* body = other.attachedRigidbody()) {
-    engine::Vec2 v = body->velocity();
-    const float length = v.Length();
-    if (length > 0) body->SetVelocity(v * ((vehicle->maxSpeed - slowSpeed) / length));
-  }
-  vehicle->rightMaxSpeed -= slowSpeed;
-  vehicle->leftMaxSpeed -= slowSpeed;
+  EnterSlowPatch(*vehicle, other, slowSpeed);
   Play("dt_grass_in");
   const bool fromLeft = other.transform().position().x < transform().position().x;
   Part(fromLeft, fromLeft ? forwardIn : backwardIn);
@@ -48,8 +43,7 @@ void SlowGrass::OnTriggerExit2D(engine::Collider2D& other) {
   if (!IsPlayer(other)) return;
   Vehicle* vehicle = TheVehicle();
   if (!vehicle) return;
-  vehicle->rightMaxSpeed += slowSpeed;
-  vehicle->leftMaxSpeed += slowSpeed;
+  LeaveSlowPatch(*vehicle, slowSpeed);
   Play("dt_grass_out");
   const bool toLeft = other.transform().position().x < transform().position().x;
   Part(toLeft, toLeft ? backwardOut : forwardOut);

@@ -5,18 +5,9 @@
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
+#include "environment/prop_helpers.hpp"
 
 namespace dino {
-
-namespace {
-
-engine::Vec2 InsideUnitCircle() {
-  const float angle = engine::Random::Range(0.0f, 6.2831853f);
-  const float r = std::sqrt(engine::Random::Range(0.0f, 1.0f));
-  return {r * std::cos(angle), r * std::sin(angle)};
-}
-
-}  // namespace
 
 void Snail::Start() {
   skeleton_ = GetComponentInChildren<engine::SkeletonAnimation>(true);

@@ -133,6 +133,27 @@ engine::Vec3 Autoplayer::LeadTarget(engine::Vec3 car, engine::Vec3 boss) {
   return {meetX, boss.y + 1.5f, boss.z};
 }
 
+engine::Vec3 Autoplayer::LeadTargetAtSea(engine::Vec3 sub, engine::Vec3 boss) {
+  const float dt = engine::Time::delta;
+  if (bossSeen_ && dt > 0) {
+    bossSpeed_ += ((boss.x - lastBossX_) / dt - bossSpeed_) * 0.4f;
+    bossClimb_ += ((boss.y - lastBossY_) / dt - bossClimb_) * 0.4f;
+  }
+  bossSeen_ = true;
+  lastBossX_ = boss.x;
+  lastBossY_ = boss.y;
+  // The submarine's shell crosses the water at about this pace.
+  constexpr float kShellPace = 12;
+  // A child leads a swimmer by a little, never by more than a second and a half of its swim.
+  constexpr float kMaxLead = 1.5f;
+  engine::Vec3 meet = boss;
+  for (int i = 0; i < 4; ++i) {
+    const float t = std::min(kMaxLead, engine::Vec3::Distance({meet.x, meet.y, sub.z}, sub) / kShellPace);
+    meet = {boss.x + bossSpeed_ * t, boss.y + bossClimb_ * t, boss.z};
+  }
+  return meet;
+}
+
 std::vector<int> Autoplayer::LevelUnlocks() {
   GameController* game = GameController::Find();
   LevelController* level = game ? game->GetLevel() : nullptr;
@@ -255,13 +276,22 @@ void Autoplayer::Update() {
         progressAt_ = now;
         break;
       }
+      if (game->GetSubmarine()) {
+        // Swim on ahead at mid-depth, where a child steers, not along the surface.
+        const LevelController* level = game->GetLevel();
+        const float depth = (level ? level->waterHeight : 0) - 5;
+        Hold(OnScreen({car.x + 8, car.y + std::clamp(depth - car.y, -2.0f, 2.0f), car.z}));
+        break;
+      }
       // Drive on: a finger held ahead of the car, a little above the ground.
       Hold(OnScreen(car + engine::Vec3{8, 1, 0}));
       break;
     case LevelStage::Pursuit:
     case LevelStage::Battle: {
       BossController* boss = game->GetBoss();
-      engine::Vec3 meet = boss ? LeadTarget(car, boss->transform().position()) : engine::Vec3{};
+      const bool atSea = game->GetSubmarine() != nullptr;
+      engine::Vec3 meet{};
+      if (boss) meet = atSea ? LeadTargetAtSea(car, boss->transform().position()) : LeadTarget(car, boss->transform().position());
       engine::Vec2 aim = boss ? OnScreen(meet) : ScreenCentre();
       // In the battle the shot waits for the boss's charge, while it is still well off (close up it
       // strikes and cannot be hit), or for the boss walking right over the car. A child who has
@@ -269,7 +299,9 @@ void Autoplayer::Update() {
       const bool walking = std::fabs(bossSpeed_) > 2;
       const bool charging = bossSpeed_ < -2 && meet.x - car.x > 9.5f;
       const bool overCar = walking && boss && std::fabs(boss->transform().position().x - car.x) < 1.5f;
-      const bool chance = stage == LevelStage::Pursuit || charging || overCar;
+      // At sea the boss patrols well off and can be hit wherever it swims, so long as it is ahead.
+      const bool clearShot = atSea && boss && boss->state == BossState::move && meet.x - car.x > 4;
+      const bool chance = stage == LevelStage::Pursuit || charging || overCar || clearShot;
       if (held_ && now - pressedAt_ >= 0.35 && (chance || now - pressedAt_ >= 15)) {
         heldAt_ = aim;
         Release();  // let go: fire

@@ -29,6 +29,9 @@ private:
   engine::Vec2 NextMenuTarget();
   /// Where to aim so that a shell meets the boss, which is moving.
   engine::Vec3 LeadTarget(engine::Vec3 car, engine::Vec3 boss);
+  /// At sea the shell flies straight at the aim and the boss swims up and down as well: aim where
+  /// the two meet in both axes, at the body's middle.
+  engine::Vec3 LeadTargetAtSea(engine::Vec3 sub, engine::Vec3 boss);
   /// A level has begun: note what the book holds and listen for the scene it asks for at the end.
   void WatchLevel();
   /// The dinosaurs the level's finish screen puts in the book.
@@ -53,6 +56,8 @@ private:
   bool bossSeen_ = false;
   float lastBossX_ = 0;
   float bossSpeed_ = 0;
+  float lastBossY_ = 0;
+  float bossClimb_ = 0;  // smoothed vertical pace, at sea
   bool alreadyHeld_ = false;  // the level's dinosaurs were in the book before it was played
   bool watchingLoads_ = false;
   bool finished_ = false;

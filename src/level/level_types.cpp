@@ -10,6 +10,7 @@
 #include "level/level_controller.hpp"
 #include "level/level_four.hpp"
 #include "level/level_one.hpp"
+#include "level/level_seven.hpp"
 #include "level/level_three.hpp"
 #include "level/level_two.hpp"
 #include "level/sound_zones.hpp"
@@ -32,6 +33,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelController>("LevelController");
   r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
+  r.Register<LevelSeven>("LevelSeven");
   r.Register<LevelThree>("LevelThree");
   r.Register<LevelTwo>("LevelTwo");
   r.Register<UIController>("UIController");

@@ -76,12 +76,12 @@ TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
 }
 
 // Whole levels are played in the release build; under the sanitizers one level stands for them all.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef DC_SANITIZED
 const auto kLevels = testing::Values(Level{"level1", 1});
 const auto kSeeds = testing::Values(1);
 #else
 const auto kLevels = testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level3", 3},
-                                   Level{"level4", 4});
+                                     Level{"level4", 4}, Level{"level7", 7});
 const auto kSeeds = testing::Values(1, 2, 3);
 #endif
 

@@ -134,4 +134,25 @@ TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLev
   PlayLandLevelFromItsIcon("level4", "Icons/Level4", -4);
 }
 
+TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
+  SettingsStore::Global().SetFloat("CameraPosition", 20);
+  Open("12_level_select");
+  Frames(2);
+  EXPECT_FALSE(At("Icons/Level7/Lock")->activeSelf());
+  Tap(ScreenOfWorld(At("Icons/Level7")));
+  EXPECT_EQ(Stored("LevelID"), "level7");
+  ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
+  EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 1);  // a sea level: the boat screen next
+  Frames(2 * 60);
+  TapUI("UI/Play");
+  ASSERT_TRUE(RunUntilScene("15_boat_select", 6 * 60));
+  Frames(60);
+  TapUI("UI/Play");
+  ASSERT_TRUE(RunUntilScene("level7", 8 * 60));
+  GameController* game = GameController::Find();
+  ASSERT_NE(game, nullptr);
+  Frames(30);
+  EXPECT_NE(game->vehicleObject.get(), nullptr);
+}
+
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/object/game_object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/transform_tweens.hpp"
+
+namespace dino {
+
+// Small rules the sea props share.
+
+/// The player's vehicle carries the tag "Player"; some props take any tag that contains it.
+inline bool IsPlayerTag(const std::string& tag, bool exact) {
+  return exact ? tag == "Player" : tag.find("Player") != std::string::npos;
+}
+inline bool IsPlayerCollider(const engine::Collider2D& c, bool exact = false) {
+  return IsPlayerTag(c.gameObject().tag(), exact);
+}
+
+/// Fades a sprite's tint to clear over seconds; an empty tween for no sprite.
+inline engine::Tween FadeSpriteOut(engine::SpriteRenderer* sprite, float seconds, engine::Ease ease) {
+  if (!sprite) return {};
+  engine::Color to = sprite->color;
+  to.a = 0;
+  return engine::tweens::Value(
+             sprite, [sprite] { return sprite->color; }, [sprite](engine::Color c) { sprite->color = c; }, to, seconds)
+      .SetEase(ease);
+}
+
+/// A point drawn evenly inside the unit circle.
+inline engine::Vec2 InsideUnitCircle() {
+  const float angle = engine::Random::Range(0.0f, 6.2831853f);
+  const float r = std::sqrt(engine::Random::Range(0.0f, 1.0f));
+  return {r * std::cos(angle), r * std::sin(angle)};
+}
+
+/// Every sprite of the object and its children.
+inline std::vector<engine::SpriteRenderer*> SpritesOf(engine::GameObject& object) {
+  return object.GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+}  // namespace dino
