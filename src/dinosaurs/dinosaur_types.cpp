@@ -1,9 +1,11 @@
 #include "dinosaurs/dinosaur_types.hpp"
 
 #include "dinosaurs/bahariasaurus.hpp"
+#include "dinosaurs/baryonyx.hpp"
 #include "dinosaurs/big_ankylosaurus.hpp"
 #include "dinosaurs/big_diplodocus.hpp"
 #include "dinosaurs/big_pachycephalosaur.hpp"
+#include "dinosaurs/big_stegosaurus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
@@ -19,6 +21,7 @@
 #include "dinosaurs/small_ankylosaurus.hpp"
 #include "dinosaurs/small_diplodocus.hpp"
 #include "dinosaurs/small_pachycephalosaur.hpp"
+#include "dinosaurs/small_stegosaurus.hpp"
 #include "dinosaurs/small_triceratops.hpp"
 #include "dinosaurs/suchomimus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
@@ -30,9 +33,11 @@ namespace dino {
 // The bases also serve as stand-in creatures in test scenes.
 void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Bahariasaurus>("Bahariasaurus");
+  r.Register<Baryonyx>("Baryonyx");
   r.Register<BigAnkylosaurus>("BigAnkylosaurus");
   r.Register<BigDiplodocus>("BigDiplodocus");
   r.Register<BigPachycephalosaur>("BigPachycephalosaur");
+  r.Register<BigStegosaurus>("BigStegosaurus");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
@@ -48,6 +53,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
   r.Register<SmallDiplodocus>("SmallDiplodocus");
   r.Register<SmallPachycephalosaur>("SmallPachycephalosaur");
+  r.Register<SmallStegosaurus>("SmallStegosaurus");
   r.Register<SmallTriceratops>("SmallTriceratops");
   r.Register<Suchomimus>("Suchomimus");
   r.Register<SupporterController>("SupporterController");

@@ -2,12 +2,15 @@
 
 #include "engine/content/component_registry.hpp"
 #include "environment/ambient_animation.hpp"
+#include "environment/ambient_motion.hpp"
 #include "environment/ambient_props.hpp"
 #include "environment/ambient_sea_fish.hpp"
 #include "environment/ammonites.hpp"
 #include "environment/chomper.hpp"
+#include "environment/clouds.hpp"
 #include "environment/collapse.hpp"
 #include "environment/cone.hpp"
+#include "environment/fire_pit.hpp"
 #include "environment/floating_object.hpp"
 #include "environment/group_controller.hpp"
 #include "environment/group_member.hpp"
@@ -23,6 +26,7 @@
 #include "environment/stalactite.hpp"
 #include "environment/stones.hpp"
 #include "environment/swamp.hpp"
+#include "environment/switch_scenes.hpp"
 #include "environment/timber.hpp"
 #include "environment/trigger_zones.hpp"
 #include "environment/tumbleweed_swap.hpp"
@@ -31,6 +35,7 @@
 #include "environment/water.hpp"
 #include "environment/water_zones.hpp"
 #include "environment/wind_zones.hpp"
+#include "environment/wood.hpp"
 
 namespace dino {
 
@@ -42,11 +47,14 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<BlinkEyes>("BlinkEyes");
   r.Register<Branch>("Branch");
   r.Register<Chomper>("Chomper");
+  r.Register<CloudMove>("CloudMove");
+  r.Register<CloudSmartMove>("CloudSmartMove");
   r.Register<Collapse>("Collapse");
   r.Register<Cone>("Cone");
   r.Register<DestoryByDistance>("DestoryByDistance");
   r.Register<DryVine>("DryVine");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FirePit>("FirePit");
   r.Register<FishIncubator>("FishIncubator");
   r.Register<FishMove>("FishMove");
   r.Register<FloatingObject>("FloatingObject");
@@ -70,9 +78,11 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RedFishIncubator>("RedFishIncubator");
   r.Register<RemoveOutOfView>("RemoveOutOfView");
   r.Register<Rope>("Rope");
+  r.Register<RotatingParts>("RotatingParts");
   r.Register<ScrewAnim>("ScrewAnim");
   r.Register<Seaweed>("Seaweed");
   r.Register<SlowGrass>("SlowGrass");
+  r.Register<SlowZoom>("SlowZoom");
   r.Register<SmallThings>("SmallThings");
   r.Register<Snail>("Snail");
   r.Register<SoundTrigger>("SoundTrigger");
@@ -80,6 +90,8 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<StoneTable>("StoneTable");
   r.Register<Swamp>("Swamp");
   r.Register<SwapFish>("SwapFish");
+  r.Register<SwitchScenes>("SwitchScenes");
+  r.Register<TailWindZone>("TailWindZone");
   r.Register<Touchdown>("Touchdown");
   r.Register<Treevine>("Treevine");
   r.Register<Trunk>("Trunk");
@@ -90,6 +102,9 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<WaterDetector>("WaterDetector");
   r.Register<WaterFogCheck>("WaterFogCheck");
   r.Register<Watermarks>("Watermarks");
+  r.Register<WoodCollision>("WoodCollision");
+  r.Register<WoodController>("WoodController");
+  r.Register<WoodInteraction>("WoodInteraction");
 }
 
 }  // namespace dino

@@ -36,4 +36,23 @@ void HeadwindZone::OnTriggerExit2D(engine::Collider2D& other) {
   engine::Destroy(&gameObject());
 }
 
+void TailWindZone::OnTriggerEnter2D(engine::Collider2D& other) {
+  if (blowing_ || !TagHasPlayer(other)) return;
+  Vehicle* vehicle = TheVehicle();
+  if (!vehicle) return;
+  blowing_ = true;
+  vehicle->rightMaxSpeed += power;
+  vehicle->leftMaxSpeed -= power;
+}
+
+void TailWindZone::OnTriggerExit2D(engine::Collider2D& other) {
+  if (!blowing_ || !TagHasPlayer(other)) return;
+  blowing_ = false;
+  if (Vehicle* vehicle = TheVehicle()) {
+    vehicle->rightMaxSpeed -= power;
+    vehicle->leftMaxSpeed += power;
+  }
+  engine::Destroy(&gameObject());
+}
+
 }  // namespace dino

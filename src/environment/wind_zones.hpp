@@ -21,4 +21,19 @@ private:
   bool blowing_ = false;
 };
 
+/// Wind from behind: faster forward, slower back while the car is inside: the push is in the
+/// speed caps alone. It blows once, and leaving gives back what the entry took.
+class TailWindZone : public engine::Component {
+public:
+  float power = 3;
+
+  static void Describe(engine::Fields<TailWindZone>& f) { f.Add("power", &TailWindZone::power); }
+
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+  void OnTriggerExit2D(engine::Collider2D& other) override;
+
+private:
+  bool blowing_ = false;
+};
+
 }  // namespace dino

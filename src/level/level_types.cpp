@@ -8,6 +8,7 @@
 #include "level/go_ahead.hpp"
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_five.hpp"
 #include "level/level_four.hpp"
 #include "level/level_one.hpp"
 #include "level/level_seven.hpp"
@@ -31,6 +32,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GoAhead>("GoAhead");
   r.Register<GuideButton>("GuideButton");
   r.Register<LevelController>("LevelController");
+  r.Register<LevelFive>("LevelFive");
   r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelSeven>("LevelSeven");

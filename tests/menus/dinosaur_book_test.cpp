@@ -35,7 +35,7 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   // What finishing level one stores.
   SavedKeys::UnlockDinosaur(1);
   SavedKeys::UnlockDinosaur(2);
-  SavedKeys::UnlockDinosaur(9);  // its level is not in the game yet: it stays a sketch
+  SavedKeys::UnlockDinosaur(15);  // its level is not in the game yet: it stays a sketch
   OpenBookFromMap();
   Frames(4 * 60);  // the strip has glided in
   DinosaurSelect* book = Book();
@@ -59,7 +59,7 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino3"));
   choose(5);
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino5"));
-  EXPECT_FALSE(Book()->Unlocked(8));  // stored, but its level is not in the game
+  EXPECT_FALSE(Book()->Unlocked(14));  // stored, but its level is not in the game
   Drag({1100, 620}, -60, 14);  // scroll on along the strip
   Frames(30);
   int seen = 0;

@@ -65,10 +65,12 @@ TEST_F(LevelSelectTest, ALockedLevelLogsAndAnEmptySpotDoesNothing) {
   OpenMap(-12);
   Frames(2);
   Tap({640, 700});  // the sea, no icon
-  Tap(ScreenOfWorld(At("Icons/Level5")));  // level five's scene is not in the game yet
+  cam->transform().SetPosition({8, 0, -10});
+  Frames(2);
+  Tap(ScreenOfWorld(At("Icons/Level8")));  // level eight's scene is not in the game yet
   EXPECT_FALSE(map->chosenIcon);
-  EXPECT_TRUE(log_->Contains("Level 'level5' is not in the game yet"));
-  EXPECT_TRUE(At("Icons/Level5/Lock")->activeSelf());
+  EXPECT_TRUE(log_->Contains("Level 'level8' is not in the game yet"));
+  EXPECT_TRUE(At("Icons/Level8/Lock")->activeSelf());
   EXPECT_FALSE(At("Icons/Level1/Lock")->activeSelf());  // levels one to three are
   EXPECT_FALSE(At("Icons/Level2/Lock")->activeSelf());
   EXPECT_FALSE(At("Icons/Level3/Lock")->activeSelf());

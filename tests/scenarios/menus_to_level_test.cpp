@@ -134,6 +134,10 @@ TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLev
   PlayLandLevelFromItsIcon("level4", "Icons/Level4", -4);
 }
 
+TEST_F(MenusToLevelTest, LevelFivesIconLeadsThroughTheDriverAndCarScreensIntoLevelFive) {
+  PlayLandLevelFromItsIcon("level5", "Icons/Level5", -1);
+}
+
 TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
   SettingsStore::Global().SetFloat("CameraPosition", 20);
   Open("12_level_select");
