@@ -248,9 +248,13 @@ TEST_F(LevelFiveTest, TheTailWindSpeedsTheCarOnceAndTheWheelTurnsInIt) {
   PutCar(x);
   EXPECT_FLOAT_EQ(Caps()->rightMaxSpeed, cap + zone->power);
   EXPECT_FLOAT_EQ(Caps()->leftMaxSpeed, cap - zone->power);
+  // Something else that slows the car meanwhile (a vine that caught it) keeps its share after the wind.
+  Caps()->rightMaxSpeed -= 1;
+  Caps()->leftMaxSpeed -= 1;
   PutCar(x + 20);
-  EXPECT_FLOAT_EQ(Caps()->rightMaxSpeed, cap);
-  EXPECT_FLOAT_EQ(Caps()->leftMaxSpeed, cap);
+  EXPECT_FLOAT_EQ(Caps()->rightMaxSpeed, cap - 1);
+  EXPECT_FLOAT_EQ(Caps()->leftMaxSpeed, cap - 1);
+  Caps()->rightMaxSpeed = Caps()->leftMaxSpeed = cap;
   Frames(1);
   EXPECT_FALSE(windHandle) << "it blows once";
   PutCar(x);
