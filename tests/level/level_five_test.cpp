@@ -213,7 +213,7 @@ TEST_F(LevelFiveTest, TheLookoutFallsApartOnceWhenTheCarDrivesIntoIt) {
   EXPECT_FALSE(piece) << "faded and gone";
 }
 
-TEST_F(LevelFiveTest, TheFirePitThrowsTheCarUpOnceAndTipsItBack) {
+TEST_F(LevelFiveTest, TheFirePitThrowsTheCarUpOnceAndTipsIt) {
   ASSERT_GE(PlayToExploration(), 0);
   FirePit* pit = At("FirePit")->GetComponent<FirePit>();
   ASSERT_NE(pit, nullptr);
@@ -228,7 +228,7 @@ TEST_F(LevelFiveTest, TheFirePitThrowsTheCarUpOnceAndTipsItBack) {
     tilt = std::min(tilt, Vehicle()->transform().rotation());
   }
   EXPECT_GT(top, 3) << "thrown up";
-  EXPECT_LT(tilt, -10) << "tipped back";
+  EXPECT_LT(tilt, -10) << "tipped over to the right";
   // On its wheels again, and a second pass does nothing.
   RunFor(4);
   EXPECT_LT(std::abs(Vehicle()->transform().rotation()), 30);
