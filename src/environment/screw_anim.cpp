@@ -1,7 +1,10 @@
 #include "environment/screw_anim.hpp"
 
+#include <memory>
+
 #include "core/level_hub.hpp"
 #include "engine/log/log.hpp"
+#include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "vehicles/submarine.hpp"
 
@@ -37,9 +40,32 @@ void ScrewAnim::StartLaunch() {
   sub->Launch(seconds);
   std::vector<engine::Vec3> points{player->transform().position()};
   points.insert(points.end(), points_.begin(), points_.end());
-  engine::tweens::Path(player, points, seconds, {10, false})
-      .SetEase(engine::Ease::InOutCubic)
-      .SetClock(engine::TweenClock::Late);
+  engine::Tween dive = engine::tweens::Path(player, points, seconds, {10, false})
+                           .SetEase(engine::Ease::InOutCubic)
+                           .SetClock(engine::TweenClock::Late);
+  if (water.get()) SplashWhenUnder(dive, player);
+}
+
+void ScrewAnim::SplashWhenUnder(engine::Tween& dive, engine::GameObject* player) {
+  // The dive switches the submarine's body off, so the water's own triggers never see it go in: the
+  // splash is made here, once, when the hull has sunk a hull's depth below where it rode at the start.
+  constexpr float kHullDepth = 1;
+  engine::Handle<Water> sea(water);
+  engine::Handle<engine::GameObject> sub(player);
+  const float startY = player->transform().position().y;
+  auto last = std::make_shared<engine::Vec3>(player->transform().position());
+  auto done = std::make_shared<bool>(false);
+  dive.OnUpdate([sea, sub, startY, last, done] {
+    engine::GameObject* p = sub.get();
+    Water* w = sea.get();
+    if (*done || !p || !w) return;
+    const engine::Vec3 at = p->transform().position();
+    const engine::Vec3 step = at - *last;
+    *last = at;
+    if (at.y > startY - kHullDepth || engine::Time::delta <= 0) return;
+    *done = true;
+    w->Splash(w->transform().InverseTransformPoint(at).x, engine::Vec2{step.x, step.y} * (1 / engine::Time::delta));
+  });
 }
 
 }  // namespace dino

@@ -4,6 +4,8 @@
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
+#include "engine/tween/tween.hpp"
+#include "environment/water.hpp"
 
 namespace dino {
 
@@ -14,9 +16,11 @@ class ScrewAnim : public engine::Component {
 public:
   std::vector<engine::Handle<engine::GameObject>> paths;
   engine::Handle<engine::GameObject> spray;
+  /// The sea the submarine dives into, or none.
+  engine::Handle<Water> water;
 
   static void Describe(engine::Fields<ScrewAnim>& f) {
-    f.Add("paths", &ScrewAnim::paths).Add("spray", &ScrewAnim::spray);
+    f.Add("paths", &ScrewAnim::paths).Add("spray", &ScrewAnim::spray).Add("water", &ScrewAnim::water);
   }
 
   void Start() override;
@@ -24,11 +28,14 @@ public:
 
   /// Shows the spray.
   void SetAnimationName();
-  /// Launches the submarine tagged "Player" along the path; a log line and nothing without one.
+  /// Launches the submarine tagged "Player" along the path, splashing the water where it goes in; a log
+  /// line and nothing without one.
   void StartLaunch();
   bool launched() const { return launched_; }
 
 private:
+  void SplashWhenUnder(engine::Tween& dive, engine::GameObject* player);
+
   std::vector<engine::Vec3> points_;
   bool launched_ = false;
 };

@@ -11,8 +11,11 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "environment/sea_plants.hpp"
 #include "environment/stalactite.hpp"
+#include "environment/water.hpp"
 #include "level/level_seven.hpp"
 #include "level/zone_controller.hpp"
 #include "level_script_fixture.hpp"
@@ -113,6 +116,59 @@ TEST_F(LevelSevenTest, TheLaunchLowersTheSubmarineInAndHandsItOverAfterTheClipTh
   EXPECT_EQ(sub->transform().parent(), &game->GetPlayer()->transform()) << "reattached to the player";
   EXPECT_LT(sub->transform().position().y, start.y - 3) << "it went down into the sea";
   EXPECT_TRUE(InControl());
+}
+
+TEST_F(LevelSevenTest, TheSubmarineGoingUnderAtTheLaunchSplashesTheSeaSurfaceThere) {
+  OpenLevel();
+  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
+  GameObject* surface = At("Surface");
+  ASSERT_NE(surface, nullptr);
+  Water* sea = surface->GetComponent<Water>();
+  ASSERT_NE(sea, nullptr);
+  Transform& sub = game->vehicleObject->transform();
+  // The biggest rise or dip of the surface within two units of the submarine.
+  auto stir = [&] {
+    const float x = sea->transform().InverseTransformPoint(sub.position()).x;
+    float most = 0;
+    for (std::size_t i = 0; i < sea->_NodeXs.size(); ++i)
+      if (std::fabs(sea->_NodeXs[i] - x) < 2) most = std::max(most, std::fabs(sea->_NodeYs[i] - sea->_Tops[i]));
+    return most;
+  };
+  auto splashes = [&] {
+    int n = 0;
+    for (std::size_t i = 0; i < surface->childCount(); ++i)
+      if (surface->child(i)->GetComponentInChildren<ParticleSystem>()) ++n;
+    return n;
+  };
+  RunFor(1);
+  float calm = 0;
+  for (int i = 0; i < 60; ++i, Frames(1)) calm = std::max(calm, stir());
+  Tap({640, 360});
+  ASSERT_GE(RunUntilStage(LevelStage::OnStage, 3 * 60), 0);
+  float stirred = 0;
+  int shown = 0;
+  while (game->GetStage() == LevelStage::OnStage && Time::time < 30) {
+    Frames(1);
+    stirred = std::max(stirred, stir());
+    shown = std::max(shown, splashes());
+  }
+  EXPECT_EQ(shown, 1) << "one splash, where it went under";
+  EXPECT_GT(stirred, calm + 0.1f) << "the surface dips and waves round it";
+  EXPECT_EQ(sea->floatingCount(), 0u) << "nothing floats in this sea";
+}
+
+TEST_F(LevelSevenTest, TheSeaFloorsOutlineLiesInTheSandNotInTheOpenWaterAboveIt) {
+  // An outline above the sand would end every shot fired upwards from low in the water.
+  OpenLevel();
+  GameObject* ground = At("Ground");
+  ASSERT_NE(ground, nullptr);
+  auto* chain = ground->GetComponent<ChainCollider2D>();
+  ASSERT_NE(chain, nullptr);
+  float floor = 1e9f;
+  for (Vec2 p : chain->points()) floor = std::min(floor, ground->transform().TransformPoint({p.x, p.y, 0}).y);
+  const float sandTop = At("Ground/Bed00")->GetComponent<SpriteRenderer>()->bounds().max.y;
+  EXPECT_LT(floor, sandTop);
+  EXPECT_GT(floor, sandTop - 8) << "still within the sand's picture";
 }
 
 TEST_F(LevelSevenTest, EachSchoolClingsUntilItsReleaseHoldingTheSubmarinesForwardSpeed) {
