@@ -12,6 +12,7 @@
 #include "environment/group_controller.hpp"
 #include "environment/group_member.hpp"
 #include "environment/jump_fish.hpp"
+#include "environment/meteors.hpp"
 #include "environment/red_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/rope.hpp"
@@ -26,6 +27,7 @@
 #include "environment/timber.hpp"
 #include "environment/trigger_zones.hpp"
 #include "environment/tumbleweed_swap.hpp"
+#include "environment/ufo.hpp"
 #include "environment/vines.hpp"
 #include "environment/vortex.hpp"
 #include "environment/water.hpp"
@@ -57,10 +59,13 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GroupMember>("GroupMember");
   r.Register<HeadwindZone>("HeadwindZone");
   r.Register<InOutWater>("InOutWater");
+  r.Register<HugeStone>("HugeStone");
   r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
   r.Register<PlantsColor>("PlantsColor");
+  r.Register<Meteor>("Meteor");
+  r.Register<MeteoricSwarm>("MeteoricSwarm");
   r.Register<Pterosaurs>("Pterosaurs");
   r.Register<RandomLoop>("RandomLoop");
   r.Register<RandomScale>("RandomScale");
@@ -84,6 +89,7 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Treevine>("Treevine");
   r.Register<Trunk>("Trunk");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
+  r.Register<Ufo>("Ufo");
   r.Register<Vortex>("Vortex");
   r.Register<Water>("Water");
   r.Register<WaterCheck>("WaterCheck");

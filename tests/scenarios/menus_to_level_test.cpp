@@ -134,6 +134,10 @@ TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLev
   PlayLandLevelFromItsIcon("level4", "Icons/Level4", -4);
 }
 
+TEST_F(MenusToLevelTest, LevelSixsIconLeadsThroughTheDriverAndCarScreensIntoLevelSix) {
+  PlayLandLevelFromItsIcon("level6", "Icons/Level6", 2);
+}
+
 TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
   SettingsStore::Global().SetFloat("CameraPosition", 20);
   Open("12_level_select");
