@@ -29,6 +29,7 @@
 #include "environment/tumbleweed_swap.hpp"
 #include "environment/ufo.hpp"
 #include "environment/vines.hpp"
+#include "environment/volcano_props.hpp"
 #include "environment/vortex.hpp"
 #include "environment/water.hpp"
 #include "environment/water_zones.hpp"
@@ -42,6 +43,7 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Ammonites2>("Ammonites2");
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
+  r.Register<BurntWood>("BurntWood");
   r.Register<Branch>("Branch");
   r.Register<Chomper>("Chomper");
   r.Register<Collapse>("Collapse");
@@ -53,6 +55,7 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<FishMove>("FishMove");
   r.Register<FloatingObject>("FloatingObject");
   r.Register<FlyingFish>("FlyingFish");
+  r.Register<FogController>("FogController");
   r.Register<FrightenZone>("FrightenZone");
   r.Register<GenericStone>("GenericStone");
   r.Register<GroupController>("GroupController");
@@ -63,7 +66,11 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
+  r.Register<ParticleDepth>("ParticleDepth");
   r.Register<PlantsColor>("PlantsColor");
+  r.Register<Lizi>("Lizi");
+  r.Register<Magma>("Magma");
+  r.Register<MagmaMaker>("MagmaMaker");
   r.Register<Meteor>("Meteor");
   r.Register<MeteoricSwarm>("MeteoricSwarm");
   r.Register<Pterosaurs>("Pterosaurs");

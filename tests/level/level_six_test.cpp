@@ -3,10 +3,15 @@
 // that do not pile up, and the UFO that brings the huge stone down so the car can burst it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/log/log.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "environment/meteors.hpp"
 #include "environment/ufo.hpp"
+#include "environment/volcano_props.hpp"
+#include "engine/object/layers.hpp"
+#include "engine/physics/collider_shapes.hpp"
 #include "level/level_six.hpp"
 #include "level/zone_controller.hpp"
 #include "level_script_fixture.hpp"
@@ -75,7 +80,17 @@ TEST_F(LevelSixTest, TheShowersMeteorsLandFadeAndGoAndTheRainStopsOnlyTheScripts
   ASSERT_NE(camera, nullptr);
   camera->StartRoutine(Ticking(&cameraTicks));
   level->StartMeteorShower();
-  RunFor(20);
+  float lowest = 100;
+  int landed = 0;
+  for (int i = 0; i < 20 * 60; ++i) {
+    Frames(1);
+    for (Meteor* m : level->swarm->gameObject().GetComponentsInChildren<Meteor>()) {
+      lowest = std::min(lowest, m->transform().position().y);
+      if (m->landed()) ++landed;
+    }
+  }
+  EXPECT_GT(landed, 0);
+  EXPECT_GT(lowest, -1) << "they land on the ground rather than fall through it";
   // One every 0.5 s for 20 s is 40; each lands within about 2 s and is gone half a second later.
   EXPECT_GT(Meteors(), 0);
   EXPECT_LE(Meteors(), 8) << "landed meteors do not pile up";
@@ -119,6 +134,60 @@ TEST_F(LevelSixTest, TheUfoBringsTheHugeStoneDownAndTheCarBurstsItOnce) {
   for (auto& piece : stone->bodys) EXPECT_TRUE(piece->simulated());
   RunFor(6);
   EXPECT_FALSE(leaving) << "flown away";
+}
+
+TEST_F(LevelSixTest, TheVolcanoThrowsLavaThatSettlesAndTheSparksFogAndLogsAnswerWhereTheyStand) {
+  ASSERT_GE(PlayToExploration(), 0);
+  MagmaMaker* volcano = At("MagmaMaker")->GetComponent<MagmaMaker>();
+  ASSERT_NE(volcano, nullptr);
+  PutCar(volcano->transform().position().x);
+  EXPECT_TRUE(volcano->triggered());
+  RunFor(0.4 + 0.025 * volcano->num + 0.1);
+  std::vector<Magma*> blobs = volcano->startPos->GetComponentsInChildren<Magma>();
+  EXPECT_EQ(blobs.size(), static_cast<std::size_t>(2 * volcano->num)) << "num pairs in a fan";
+  RunFor(5);
+  for (Magma* blob : volcano->startPos->GetComponentsInChildren<Magma>()) {
+    EXPECT_FALSE(blob->flying()) << "every blob has landed";
+    EXPECT_EQ(Layers::LayerToName(blob->gameObject().layer()), "Obstacle") << "and is ground now";
+    EXPECT_GT(blob->transform().position().y, -0.5f);
+  }
+  const int before = static_cast<int>(volcano->startPos->GetComponentsInChildren<Magma>().size());
+  PutCar(volcano->transform().position().x + 0.5f);
+  PutCar(volcano->transform().position().x);
+  RunFor(1);
+  EXPECT_EQ(static_cast<int>(volcano->startPos->GetComponentsInChildren<Magma>().size()), before) << "it erupts once";
+
+  Lizi* sparks = At("Sparks")->GetComponent<Lizi>();
+  ASSERT_NE(sparks, nullptr);
+  PutCar(sparks->transform().position().x);
+  for (auto& p : sparks->ps) EXPECT_TRUE(p->isEmitting()) << "sparks while the car is by the volcano";
+  PutCar(sparks->transform().position().x + 12);
+  for (auto& p : sparks->ps) EXPECT_FALSE(p->isEmitting());
+
+  FogController* fog = At("Fog")->GetComponent<FogController>();
+  ASSERT_NE(fog, nullptr);
+  ParticleSystem* dust = fog->gameObject().GetComponentInChildren<ParticleSystem>();
+  ASSERT_NE(dust, nullptr);
+  EXPECT_FALSE(dust->isEmitting()) << "the car is no obstacle";
+  GameObject* rock = GameObject::Create("Rock");
+  rock->SetLayer(Layers::NameToLayer("Obstacle"));
+  rock->transform().SetPosition(fog->transform().position() + Vec3{0, 4, 0});
+  rock->AddComponent<Rigidbody2D>();
+  rock->AddComponent<CircleCollider2D>();
+  RunFor(1.5);
+  EXPECT_TRUE(fog->triggered()) << "a falling rock raises the dust";
+
+  BurntWood* wood = At("BurntWood")->GetComponent<BurntWood>();
+  ASSERT_NE(wood, nullptr);
+  std::vector<float> ys;
+  for (auto& log : wood->bodys) ys.push_back(log->transform().position().y);
+  PutCar(wood->transform().position().x);
+  EXPECT_TRUE(wood->triggered());
+  RunFor(0.5);
+  for (std::size_t i = 0; i < wood->bodys.size(); ++i) {
+    EXPECT_EQ(wood->bodys[i]->constraints(), kFreezeAll) << "held again after its jolt";
+    EXPECT_LE(wood->bodys[i]->transform().position().y, ys[i] + 1e-3f);
+  }
 }
 
 }  // namespace
