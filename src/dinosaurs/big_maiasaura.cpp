@@ -1,10 +1,13 @@
 #include "dinosaurs/big_maiasaura.hpp"
 
+#include <cmath>
+
 #include "core/level_hub.hpp"
 #include "dinosaurs/creature_sounds.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
+#include "engine/physics/physics2d.hpp"
 
 namespace dino {
 
@@ -61,6 +64,11 @@ void BigMaiasaura::FixedUpdate() {
   engine::Vec3 at = transform().position();
   at.x += static_cast<float>(speed) * engine::Time::fixedDelta;
   transform().SetPosition(at);
+  // She looks where she walks as well as through her trigger, so a rock already lying inside it
+  // stops her too.
+  const float size = std::fabs(transform().localScale().y);
+  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll({at.x, at.y + 1.5f * size}, 1.6f * size))
+    if (c && walking) OnTriggerEnter2D(*c);
 }
 
 void BigMaiasaura::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -6,6 +6,7 @@
 #include "dinosaurs/ceratosaurus.hpp"
 #include "dinosaurs/small_maiasaura.hpp"
 #include "engine/anim/skeleton_animation.hpp"
+#include "engine/object/layers.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "first_level_fixture.hpp"
@@ -121,9 +122,15 @@ TEST_F(SixthLevelCastTest, TheHeadbuttLaunchesTheMeteoriteAndTheMotherTakesItDiz
   EXPECT_TRUE(supporter->walking);
   RunFor(1);
   EXPECT_NEAR(supporter->transform().position().x, supporter->speed, 0.1f);
-  Rigidbody2D* other = Rock("Meteorite (piece)", {0, 0, 0});
-  supporter->OnTriggerEnter2D(*other->GetComponent<CircleCollider2D>());
-  EXPECT_FALSE(supporter->walking);
+  // A meteorite rolling into her, through the physics.
+  const Vec3 her = supporter->transform().position();
+  Rigidbody2D* other = Rock("Meteorite (piece)", her + Vec3{6, 1.5f, 0});
+  other->gameObject().SetLayer(Layers::NameToLayer("Ignore Player"));
+  other->SetGravityScale(0);
+  other->SetSimulated(true);
+  other->SetVelocity({-10, 0});
+  RunFor(1);
+  EXPECT_FALSE(supporter->walking) << "she takes the meteorite";
   EXPECT_TRUE(other->simulated()) << "the rock breaks loose";
   EXPECT_EQ(supporter->skeleton->CurrentAnimationName(), supporter->dizzy);
   Rigidbody2D* pebble = Rock("Pebble", {0, 0, 0});
