@@ -4,12 +4,14 @@
 #include "dinosaurs/baryonyx.hpp"
 #include "dinosaurs/big_ankylosaurus.hpp"
 #include "dinosaurs/big_diplodocus.hpp"
+#include "dinosaurs/big_maiasaura.hpp"
 #include "dinosaurs/big_pachycephalosaur.hpp"
 #include "dinosaurs/big_stegosaurus.hpp"
 #include "dinosaurs/big_triceratops.hpp"
 #include "dinosaurs/boss_bullet.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/carnotaurus.hpp"
+#include "dinosaurs/ceratosaurus.hpp"
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/ichthyosaur.hpp"
@@ -20,6 +22,7 @@
 #include "dinosaurs/slow_down_buff.hpp"
 #include "dinosaurs/small_ankylosaurus.hpp"
 #include "dinosaurs/small_diplodocus.hpp"
+#include "dinosaurs/small_maiasaura.hpp"
 #include "dinosaurs/small_pachycephalosaur.hpp"
 #include "dinosaurs/small_stegosaurus.hpp"
 #include "dinosaurs/small_triceratops.hpp"
@@ -36,12 +39,14 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Baryonyx>("Baryonyx");
   r.Register<BigAnkylosaurus>("BigAnkylosaurus");
   r.Register<BigDiplodocus>("BigDiplodocus");
+  r.Register<BigMaiasaura>("BigMaiasaura");
   r.Register<BigPachycephalosaur>("BigPachycephalosaur");
   r.Register<BigStegosaurus>("BigStegosaurus");
   r.Register<BigTriceratops>("BigTriceratops");
   r.Register<BossBullet>("BossBullet");
   r.Register<BossController>("BossController");
   r.Register<Carnotaurus>("Carnotaurus");
+  r.Register<Ceratosaurus>("Ceratosaurus");
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<Ichthyosaur>("Ichthyosaur");
@@ -52,6 +57,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SlowDownBuff>("SlowDownBuff");
   r.Register<SmallAnkylosaurus>("SmallAnkylosaurus");
   r.Register<SmallDiplodocus>("SmallDiplodocus");
+  r.Register<SmallMaiasaura>("SmallMaiasaura");
   r.Register<SmallPachycephalosaur>("SmallPachycephalosaur");
   r.Register<SmallStegosaurus>("SmallStegosaurus");
   r.Register<SmallTriceratops>("SmallTriceratops");

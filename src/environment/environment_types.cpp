@@ -15,6 +15,7 @@
 #include "environment/group_controller.hpp"
 #include "environment/group_member.hpp"
 #include "environment/jump_fish.hpp"
+#include "environment/meteors.hpp"
 #include "environment/red_fish.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/rope.hpp"
@@ -30,7 +31,9 @@
 #include "environment/timber.hpp"
 #include "environment/trigger_zones.hpp"
 #include "environment/tumbleweed_swap.hpp"
+#include "environment/ufo.hpp"
 #include "environment/vines.hpp"
+#include "environment/volcano_props.hpp"
 #include "environment/vortex.hpp"
 #include "environment/water.hpp"
 #include "environment/water_zones.hpp"
@@ -45,6 +48,7 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Ammonites2>("Ammonites2");
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
+  r.Register<BurntWood>("BurntWood");
   r.Register<Branch>("Branch");
   r.Register<Chomper>("Chomper");
   r.Register<CloudMove>("CloudMove");
@@ -59,16 +63,24 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<FishMove>("FishMove");
   r.Register<FloatingObject>("FloatingObject");
   r.Register<FlyingFish>("FlyingFish");
+  r.Register<FogController>("FogController");
   r.Register<FrightenZone>("FrightenZone");
   r.Register<GenericStone>("GenericStone");
   r.Register<GroupController>("GroupController");
   r.Register<GroupMember>("GroupMember");
   r.Register<HeadwindZone>("HeadwindZone");
   r.Register<InOutWater>("InOutWater");
+  r.Register<HugeStone>("HugeStone");
   r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
+  r.Register<ParticleDepth>("ParticleDepth");
   r.Register<PlantsColor>("PlantsColor");
+  r.Register<Lizi>("Lizi");
+  r.Register<Magma>("Magma");
+  r.Register<MagmaMaker>("MagmaMaker");
+  r.Register<Meteor>("Meteor");
+  r.Register<MeteoricSwarm>("MeteoricSwarm");
   r.Register<Pterosaurs>("Pterosaurs");
   r.Register<RandomLoop>("RandomLoop");
   r.Register<RandomScale>("RandomScale");
@@ -96,6 +108,7 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Treevine>("Treevine");
   r.Register<Trunk>("Trunk");
   r.Register<TumbleweedSwap>("TumbleweedSwap");
+  r.Register<Ufo>("Ufo");
   r.Register<Vortex>("Vortex");
   r.Register<Water>("Water");
   r.Register<WaterCheck>("WaterCheck");

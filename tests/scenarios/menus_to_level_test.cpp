@@ -138,6 +138,10 @@ TEST_F(MenusToLevelTest, LevelFivesIconLeadsThroughTheDriverAndCarScreensIntoLev
   PlayLandLevelFromItsIcon("level5", "Icons/Level5", -1);
 }
 
+TEST_F(MenusToLevelTest, LevelSixsIconLeadsThroughTheDriverAndCarScreensIntoLevelSix) {
+  PlayLandLevelFromItsIcon("level6", "Icons/Level6", 2);
+}
+
 TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
   SettingsStore::Global().SetFloat("CameraPosition", 20);
   Open("12_level_select");
