@@ -117,7 +117,8 @@ std::vector<std::string> BundleSource::List(const std::string& dir, const std::s
     const char* name = zip_get_name(Zip(archive_), static_cast<zip_uint64_t>(i), 0);
     if (!name) continue;
     std::string s = name;
-    if (s.rfind(prefix, 0) != 0 || s.back() == '/') continue;
+    // An entry may have an empty name in a damaged archive.
+    if (s.empty() || s.rfind(prefix, 0) != 0 || s.back() == '/') continue;
     if (s.size() >= extension.size() && s.compare(s.size() - extension.size(), extension.size(), extension) == 0)
       out.push_back(s);
   }
