@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/game_helper.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/collider_shapes.hpp"
-#include "engine/physics/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
@@ -52,7 +50,6 @@ void Water::Awake() {
 }
 
 void Water::Start() {
-  gravity_ = std::abs(engine::Physics2D::gravity().y);
   nodeCount_ = static_cast<int>(_NodeXs.size());
   idleForces_.assign(_NodeXs.size(), 0);
   leftDeltas_.assign(_NodeXs.size(), 0);
@@ -281,25 +278,11 @@ void Water::WriteMesh(int from, int to) {
 void Water::Float() {
   if (!_UseFloatingPhysics || _Type == WaterType::Animation) return;
   const float surface = transform().TransformPoint({_Size.x / 2, _Size.y / 2, 0}).y;
-  const float now = static_cast<float>(engine::Time::fixedTime);
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     engine::Rigidbody2D* body = bodies_[i].get();
     FloatingObject* f = floaters_[i].get();
     if (!body || !f || f->_Size.y <= 0) continue;
-    float depth = surface - (f->GetCenter().y - f->_Size.y / 2) - f->_SinikDepth;
-    if (f->useSway)
-      depth -= f->_SwayRange * 0.5f * (std::sin(f->_SwaySpeed * 2 * std::numbers::pi_v<float> * now) + 1);
-    const float part = std::clamp(depth / f->_Size.y, 0.0f, 1.0f);
-    const float density = f->_Density != 0 ? f->_Density : 1;
-    const float lift = part * body->mass() * body->gravityScale() * gravity_ / density;
-    const engine::Vec2 drag = body->velocity() * (-_Drag * body->mass());
-    body->AddForce(engine::Vec2{0, lift} + drag);
-    if (f->_FixRotation) {
-      float angle = std::fmod(body->rotation() + 180, 360.0f);
-      if (angle < 0) angle += 360;
-      body->AddTorque(-(angle - 180) * body->mass());
-    }
-    body->AddTorque(-body->angularVelocity() * _AngularDrag);
+    ApplyBuoyancy(*body, *f, surface, {_Drag, _AngularDrag});
   }
 }
 

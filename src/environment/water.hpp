@@ -99,7 +99,6 @@ private:
   void PlayAudioChild(const std::string& clip, float volume);
   void StopFloating(FloatingObject* floater);
 
-  float gravity_ = 9.81f;
   int nodeCount_ = 0;
   float spacing_ = 0, leftBound_ = 0, rightBound_ = 0;
   int activeStart_ = 0, activeEnd_ = 0;
