@@ -63,13 +63,17 @@ TEST_F(LevelSelectTest, ADragStopsThePanIsClampedAtTheHardBoundsAndSpringsBack) 
 
 TEST_F(LevelSelectTest, ALockedLevelLogsAndAnEmptySpotDoesNothing) {
   OpenMap(-12);
+  // An icon whose level has no scene stands in for a level not made yet.
+  LevelIcon* unmade = At("Icons/Level8")->GetComponent<LevelIcon>();
+  unmade->levelName = "no_such_level";
+  unmade->Start();
   Frames(2);
   Tap({640, 700});  // the sea, no icon
   cam->transform().SetPosition({8, 0, -10});
   Frames(2);
-  Tap(ScreenOfWorld(At("Icons/Level8")));  // level eight's scene is not in the game yet
+  Tap(ScreenOfWorld(At("Icons/Level8")));
   EXPECT_FALSE(map->chosenIcon);
-  EXPECT_TRUE(log_->Contains("Level 'level8' is not in the game yet"));
+  EXPECT_TRUE(log_->Contains("Level 'no_such_level' is not in the game yet"));
   EXPECT_TRUE(At("Icons/Level8/Lock")->activeSelf());
   EXPECT_FALSE(At("Icons/Level1/Lock")->activeSelf());  // levels one to three are
   EXPECT_FALSE(At("Icons/Level2/Lock")->activeSelf());

@@ -37,7 +37,8 @@ protected:
     Resources::SetRoot(overlay_->path());
     Resources::ClearCache();
   }
-  void PlayLandLevelFromItsIcon(const std::string& level, const std::string& icon, float x);
+  enum class Vehicle { Car, Boat };
+  void PlayLevelFromItsIcon(const std::string& level, const std::string& icon, float x, Vehicle vehicle = Vehicle::Car);
   void TearDown() override {
     Resources::SetRoot(original_);
     Resources::ClearCache();
@@ -102,9 +103,10 @@ TEST_F(MenusToLevelTest, TapsLeadFromTheSplashIntoLevelOneAndTheFinishBackToTheM
   EXPECT_NEAR(At("Main Camera")->transform().position().x, -6, 0.01);
 }
 
-// The map's icon of a land level, tapped with the map panned to x: its driver and car screens, then
-// the level itself.
-void MenusToLevelTest::PlayLandLevelFromItsIcon(const std::string& level, const std::string& icon, float x) {
+// The map's icon of a level, tapped with the map panned to x: its driver screen, the car screen (land)
+// or the boat screen (sea), then the level itself with its vehicle.
+void MenusToLevelTest::PlayLevelFromItsIcon(const std::string& level, const std::string& icon, float x, Vehicle vehicle) {
+  const bool sea = vehicle == Vehicle::Boat;
   SettingsStore::Global().SetFloat("CameraPosition", x);
   Open("12_level_select");
   Frames(2);
@@ -112,55 +114,41 @@ void MenusToLevelTest::PlayLandLevelFromItsIcon(const std::string& level, const 
   Tap(ScreenOfWorld(At(icon)));
   EXPECT_EQ(Stored("LevelID"), level);
   ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
-  EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 0);  // a land level: the car screen next
+  EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), sea ? 1 : 0);
   Frames(2 * 60);
   TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("14_car_select", 6 * 60));
+  ASSERT_TRUE(RunUntilScene(sea ? "15_boat_select" : "14_car_select", 6 * 60));
   Frames(60);
   TapUI("UI/Play");
   ASSERT_TRUE(RunUntilScene(level, 8 * 60));
-  ASSERT_NE(GameController::Find(), nullptr);
-}
-
-TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
-  PlayLandLevelFromItsIcon("level2", "Icons/Level2", -12);
-}
-
-TEST_F(MenusToLevelTest, LevelThreesIconLeadsThroughTheDriverAndCarScreensIntoLevelThree) {
-  PlayLandLevelFromItsIcon("level3", "Icons/Level3", -12);
-}
-
-TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLevelFour) {
-  PlayLandLevelFromItsIcon("level4", "Icons/Level4", -4);
-}
-
-TEST_F(MenusToLevelTest, LevelFivesIconLeadsThroughTheDriverAndCarScreensIntoLevelFive) {
-  PlayLandLevelFromItsIcon("level5", "Icons/Level5", -1);
-}
-
-TEST_F(MenusToLevelTest, LevelSixsIconLeadsThroughTheDriverAndCarScreensIntoLevelSix) {
-  PlayLandLevelFromItsIcon("level6", "Icons/Level6", 2);
-}
-
-TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
-  SettingsStore::Global().SetFloat("CameraPosition", 20);
-  Open("12_level_select");
-  Frames(2);
-  EXPECT_FALSE(At("Icons/Level7/Lock")->activeSelf());
-  Tap(ScreenOfWorld(At("Icons/Level7")));
-  EXPECT_EQ(Stored("LevelID"), "level7");
-  ASSERT_TRUE(RunUntilScene("13_driver_select", 6 * 60));
-  EXPECT_EQ(SettingsStore::Global().GetInt("VehicleSelect", -1), 1);  // a sea level: the boat screen next
-  Frames(2 * 60);
-  TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("15_boat_select", 6 * 60));
-  Frames(60);
-  TapUI("UI/Play");
-  ASSERT_TRUE(RunUntilScene("level7", 8 * 60));
   GameController* game = GameController::Find();
   ASSERT_NE(game, nullptr);
   Frames(30);
   EXPECT_NE(game->vehicleObject.get(), nullptr);
+}
+
+TEST_F(MenusToLevelTest, LevelTwosIconLeadsThroughTheDriverAndCarScreensIntoLevelTwo) {
+  PlayLevelFromItsIcon("level2", "Icons/Level2", -12);
+}
+
+TEST_F(MenusToLevelTest, LevelThreesIconLeadsThroughTheDriverAndCarScreensIntoLevelThree) {
+  PlayLevelFromItsIcon("level3", "Icons/Level3", -12);
+}
+
+TEST_F(MenusToLevelTest, LevelFoursIconLeadsThroughTheDriverAndCarScreensIntoLevelFour) {
+  PlayLevelFromItsIcon("level4", "Icons/Level4", -4);
+}
+
+TEST_F(MenusToLevelTest, LevelFivesIconLeadsThroughTheDriverAndCarScreensIntoLevelFive) {
+  PlayLevelFromItsIcon("level5", "Icons/Level5", -1);
+}
+
+TEST_F(MenusToLevelTest, LevelSixsIconLeadsThroughTheDriverAndCarScreensIntoLevelSix) {
+  PlayLevelFromItsIcon("level6", "Icons/Level6", 2);
+}
+
+TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoLevelSeven) {
+  PlayLevelFromItsIcon("level7", "Icons/Level7", 20, Vehicle::Boat);
 }
 
 }  // namespace
