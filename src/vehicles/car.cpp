@@ -313,7 +313,13 @@ void Car::EnterBattle() {
   });
   if (auto* h = hinge.get()) h->SetEnabled(false);
   if (auto* s = spring.get()) s->SetEnabled(false);
-  if (auto* b = body.get()) b->SetConstraints(engine::kFreezePosition);
+  // Pinned upright on its wheels: whatever spin the car still carries, or picks up glancing off the
+  // boss, would otherwise turn it on the spot for the whole fight.
+  if (auto* b = body.get()) {
+    b->SetAngularVelocity(0);
+    b->SetRotation(0);
+    b->SetConstraints(engine::kFreezeAll);
+  }
   ForEachWheel([](engine::Rigidbody2D& w) { w.SetConstraints(engine::kFreezeRotation); });
   for (auto* j : {frontJoint.get(), backJoint.get()})
     if (j) j->SetUseMotor(false);

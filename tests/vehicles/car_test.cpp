@@ -229,6 +229,25 @@ TEST_F(CarTest, PursuitGlidesOnSpinningMotorsAndBattleParksAtTheBattlePoint) {
   }
 }
 
+// Rammed into the boss on the way in, the car used to keep spinning on the spot for the whole fight.
+TEST_F(CarTest, TheCarEntersBattleSpinningAndTiltedAndStandsUprightThroughIt) {
+  game->SetStage(LevelStage::EnterPursuit);
+  Frames(static_cast<int>(game->transitionTime * 60) + 3);
+  body->SetConstraints(kConstraintsNone);
+  body->SetRotation(35);
+  body->SetAngularVelocity(720);
+  game->SetStage(LevelStage::EnterBattle);
+  for (int i = 0; i < 180; ++i) {
+    body->AddTorque(5000);  // knocks and recoils in the fight
+    Frames(1);
+    float z = std::remainder(vehicle->transform().rotation(), 360.0f);
+    ASSERT_NEAR(z, 0, 1) << "frame " << i;
+  }
+  EXPECT_EQ(body->constraints(), kFreezeAll);
+  for (Rigidbody2D* wheel : {car->frontWheel.get(), car->backWheel.get()})
+    EXPECT_LT(wheel->position().y, body->position().y) << "on its wheels";
+}
+
 TEST_F(CarTest, AimDotsHeldAcrossEnterBattleLightAgainInBattle) { ExpectAimDotsBackInBattle({8, 1, 0}); }
 
 }  // namespace
