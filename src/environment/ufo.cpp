@@ -139,8 +139,11 @@ void Ufo::CastRay() {
   engine::tweens::Scale(beam, {2.5f, 2.5f, 1}, 1);
   PlayClip("anm_ufo_bo");
   engine::Handle<Ufo> self(this);
+  // Moved in its parent's space, so a ray hung from the saucer stays with it if the saucer moves.
   const engine::Vec3 to = rayPos ? rayPos->transform().position() : beam->transform().position();
-  engine::tweens::Move(beam, to, 1).OnComplete([self] {
+  const engine::Transform* parent = beam->transform().parent();
+  const engine::Vec3 local = parent ? parent->InverseTransformPoint(to) : to;
+  engine::tweens::MoveLocal(beam, local, 1).OnComplete([self] {
     if (Ufo* u = self.get()) u->ShineOnStone();
   });
 }

@@ -122,6 +122,20 @@ TEST_F(LevelSixTest, TheUfoBringsTheHugeStoneDownAndTheCarBurstsItOnce) {
   EXPECT_FALSE(InControl());
   Rigidbody2D* body = game->GetCar()->GetBody();
   EXPECT_TRUE(body->constraints() & kFreezePositionX) << "the car holds still under the ray";
+  GameObject* ray = ufo->ray.get();
+  ASSERT_NE(ray, nullptr);
+  for (int i = 0; i < 3 * 60 && !ray->activeSelf(); ++i) Frames(1);
+  ASSERT_TRUE(ray->activeSelf()) << "the ray is cast";
+  RunFor(1.1);  // it has slid out of the saucer to its place
+  const Vec3 hung = ray->transform().position() - ufo->transform().position();
+  EXPECT_NEAR(hung.x, 0, 0.5f) << "the ray hangs from the saucer";
+  EXPECT_LT(hung.y, 0);
+  EXPECT_GT(hung.y, -1.5f);
+  ufo->transform().SetPosition(ufo->transform().position() + Vec3{0.5f, 0.5f, 0});
+  Frames(1);
+  const Vec3 moved = ray->transform().position() - ufo->transform().position();
+  EXPECT_NEAR(moved.x, hung.x, 1e-3f) << "and moves with it";
+  EXPECT_NEAR(moved.y, hung.y, 1e-3f);
   double back = RunUntilInControl(10 * 60);
   ASSERT_GE(back, 0);
   EXPECT_NEAR(stone->transform().localScale().x, 1, 1e-3f);
