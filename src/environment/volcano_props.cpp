@@ -119,8 +119,15 @@ void Magma::OnCollisionEnter2D(const engine::Collision2D& collision) {
     s->SetAnimation(0, appear, false);
     s->AddAnimation(0, loop, true, 0);
   }
+  // The puddle lies flat and right way up where it landed, whichever way the blob flew in.
+  const engine::Vec3 s = transform().localScale();
+  transform().SetLocalScale({std::fabs(s.x), std::fabs(s.y), s.z});
   engine::Rigidbody2D* b = body.get();
-  if (b) b->SetConstraints(engine::kFreezePositionX);
+  if (b) {
+    b->SetAngularVelocity(0);
+    b->SetRotation(0);
+    b->SetConstraints(static_cast<engine::RigidbodyConstraints2D>(engine::kFreezePositionX | engine::kFreezeRotation));
+  }
   engine::Handle<Magma> self(this);
   auto settle = [self] {
     Magma* m = self.get();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/log.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -164,6 +165,9 @@ TEST_F(LevelSixTest, TheVolcanoThrowsLavaThatSettlesAndTheSparksFogAndLogsAnswer
     EXPECT_FALSE(blob->flying()) << "every blob has landed";
     EXPECT_EQ(Layers::LayerToName(blob->gameObject().layer()), "Obstacle") << "and is ground now";
     EXPECT_GT(blob->transform().position().y, -0.5f);
+    EXPECT_NEAR(std::remainder(blob->transform().rotation(), 360.0f), 0, 1) << "the puddle lies flat";
+    EXPECT_GT(blob->transform().localScale().y, 0) << "and right way up";
+    EXPECT_TRUE(blob->skeleton->gameObject().activeSelf());
   }
   const int before = static_cast<int>(volcano->startPos->GetComponentsInChildren<Magma>().size());
   PutCar(volcano->transform().position().x + 0.5f);
