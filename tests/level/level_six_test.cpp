@@ -12,7 +12,7 @@
 #include "environment/ufo.hpp"
 #include "environment/volcano_props.hpp"
 #include "engine/object/layers.hpp"
-#include "engine/physics/collider_shapes.hpp"
+#include "engine/physics/collider2d.hpp"
 #include "level/level_six.hpp"
 #include "level/zone_controller.hpp"
 #include "level_script_fixture.hpp"
@@ -151,7 +151,7 @@ TEST_F(LevelSixTest, TheUfoBringsTheHugeStoneDownAndTheCarBurstsItOnce) {
   EXPECT_FALSE(leaving) << "flown away";
 }
 
-TEST_F(LevelSixTest, TheVolcanoThrowsLavaThatSettlesAndTheSparksFogAndLogsAnswerWhereTheyStand) {
+TEST_F(LevelSixTest, TheVolcanoThrowsLavaThatSettlesAndTheSparksDustAndLogsAnswerWhereTheyStand) {
   ASSERT_GE(PlayToExploration(), 0);
   MagmaMaker* volcano = At("MagmaMaker")->GetComponent<MagmaMaker>();
   ASSERT_NE(volcano, nullptr);
@@ -182,18 +182,17 @@ TEST_F(LevelSixTest, TheVolcanoThrowsLavaThatSettlesAndTheSparksFogAndLogsAnswer
   PutCar(sparks->transform().position().x + 12);
   for (auto& p : sparks->ps) EXPECT_FALSE(p->isEmitting());
 
-  FogController* fog = At("Fog")->GetComponent<FogController>();
+  // The head-butted meteorite raises its dust where it comes down on the ground.
+  GameObject* meteorite = At("Meteorite");
+  ASSERT_NE(meteorite, nullptr);
+  FogController* fog = meteorite->GetComponent<FogController>();
   ASSERT_NE(fog, nullptr);
-  ParticleSystem* dust = fog->gameObject().GetComponentInChildren<ParticleSystem>();
-  ASSERT_NE(dust, nullptr);
-  EXPECT_FALSE(dust->isEmitting()) << "the car is no obstacle";
-  GameObject* rock = GameObject::Create("Rock");
-  rock->SetLayer(Layers::NameToLayer("Obstacle"));
-  rock->transform().SetPosition(fog->transform().position() + Vec3{0, 4, 0});
-  rock->AddComponent<Rigidbody2D>();
-  rock->AddComponent<CircleCollider2D>();
-  RunFor(1.5);
-  EXPECT_TRUE(fog->triggered()) << "a falling rock raises the dust";
+  RunFor(0.5);
+  EXPECT_FALSE(fog->triggered()) << "lying still it raises nothing";
+  level->FocusMeteorHeadbutt();
+  RunFor(3);
+  EXPECT_TRUE(fog->triggered()) << "dust where it lands";
+  EXPECT_TRUE(meteorite->GetComponent<Rigidbody2D>()->simulated());
 
   BurntWood* wood = At("BurntWood")->GetComponent<BurntWood>();
   ASSERT_NE(wood, nullptr);
