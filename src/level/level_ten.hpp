@@ -63,6 +63,9 @@ public:
   void BeginPursuit();
   void BeginBattle();
 
+  /// Seconds from the launch's start to the hand-over: the start clip, the dive and half a second.
+  float StartGameWait() const { return SeaLaunchWait(anim.get()); }
+
   void PlaySuckfishSound();
   void StopShake();
   /// The camera's target of the boss, added at the rockfall; -1 before it.
