@@ -272,8 +272,13 @@ engine::Routine LevelTen::BossChargeRoutine() {
 
   if (Hainosaurus* b = hainosaurus.get()) {
     b->GetPathTween().Kill();  // the long swim ahead may still be on: the charge takes over from it
-    const engine::Vec2 away = (b->transform().position() - kChargeTo).xy();
-    if (away.SqrLength() > 1e-12f) b->transform().SetRotation(std::atan2(away.y, away.x) * engine::kRadToDeg);
+    // Head first at the charge point. Facing left, its right axis points away from the point; a
+    // boss that charges to the right turns round instead, or it would swim there upside down.
+    const engine::Vec2 ahead = (kChargeTo - b->transform().position()).xy();
+    const bool toRight = ahead.x > 0;
+    b->transform().SetLocalScale(toRight ? Vec3{1, 1, 1} : Vec3{-1, 1, 1});
+    const engine::Vec2 axis = toRight ? ahead : -ahead;
+    if (axis.SqrLength() > 1e-12f) b->transform().SetRotation(std::atan2(axis.y, axis.x) * engine::kRadToDeg);
     b->SetAnimation(b->chase, true);
     engine::Handle<Hainosaurus> hb(b);
     engine::Handle<LevelTen> self(this);
