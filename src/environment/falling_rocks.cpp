@@ -20,13 +20,7 @@ void FallingRocks::Start() {
       _Collider = collider;
       break;
     }
-  if (big) {
-    for (engine::Rigidbody2D* piece : GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-      if (piece == _Body.get()) continue;
-      piece->SetSimulated(false);
-      _Pieces.emplace_back(piece);
-    }
-  }
+  if (big) _Pieces = HoldPieces(gameObject(), _Body.get());
   // A rock dropped before its first frame is already on its way down.
   if (engine::Rigidbody2D* b = _Body.get(); b && !_Falling) b->SetConstraints(engine::kFreezeAll);
 }
