@@ -255,7 +255,11 @@ TEST_F(LevelTenTest, TheChargeClearsTheWallDropsTheRocksOnArrivalAndHandsBackATe
   level->StartBossCharge();
   EXPECT_FALSE(level->box->activeSelf());
   EXPECT_FALSE(InControl());
-  RunFor(0.5 + 2 - 0.05);
+  RunFor(1);
+  // Charging to the right it turns round rather than swim there upside down.
+  EXPECT_GT(boss->transform().localScale().x, 0);
+  EXPECT_LT(std::fabs(boss->transform().rotation()), 30);
+  RunFor(0.5 + 2 - 0.05 - 1);
   for (auto& r : level->fallingRocks)
     EXPECT_EQ(r->GetComponent<Rigidbody2D>()->constraints(), kFreezeAll) << "not before the boss arrives";
   EXPECT_EQ(boss->CurrentAnimation(), boss->attack) << "the bite starts 0.4 s before it gets there";
