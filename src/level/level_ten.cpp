@@ -131,6 +131,7 @@ engine::Routine LevelTen::RockfallRoutine() {
   co_await engine::Seconds{0.5};
 
   if (Hainosaurus* b = hainosaurus.get()) {
+    b->GetPathTween().Kill();  // a quick child can arrive before the opening's swim is over
     engine::Handle<Hainosaurus> hb(b);
     engine::Handle<Hyacinth> hp(hyacinth);
     engine::tweens::Move(&b->gameObject(), kDiveTo, 2.6f)
