@@ -14,6 +14,8 @@
 #include "dinosaurs/ceratosaurus.hpp"
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
+#include "dinosaurs/hainosaurus.hpp"
+#include "dinosaurs/hyacinth.hpp"
 #include "dinosaurs/ichthyosaur.hpp"
 #include "dinosaurs/plesiosaurus.hpp"
 #include "dinosaurs/prey_controller.hpp"
@@ -49,6 +51,8 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Ceratosaurus>("Ceratosaurus");
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
+  r.Register<Hainosaurus>("Hainosaurus");
+  r.Register<Hyacinth>("Hyacinth");
   r.Register<Ichthyosaur>("Ichthyosaur");
   r.Register<Plesiosaurus>("Plesiosaurus");
   r.Register<PreyController>("PreyController");

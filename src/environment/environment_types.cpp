@@ -9,11 +9,17 @@
 #include "environment/chomper.hpp"
 #include "environment/clouds.hpp"
 #include "environment/collapse.hpp"
+#include "environment/colourful_fish.hpp"
 #include "environment/cone.hpp"
+#include "environment/enchodus.hpp"
+#include "environment/falling_rocks.hpp"
 #include "environment/fire_pit.hpp"
+#include "environment/fish_bone.hpp"
 #include "environment/floating_object.hpp"
+#include "environment/flower_plant.hpp"
 #include "environment/group_controller.hpp"
 #include "environment/group_member.hpp"
+#include "environment/inkfish.hpp"
 #include "environment/jump_fish.hpp"
 #include "environment/meteors.hpp"
 #include "environment/red_fish.hpp"
@@ -54,14 +60,19 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<CloudMove>("CloudMove");
   r.Register<CloudSmartMove>("CloudSmartMove");
   r.Register<Collapse>("Collapse");
+  r.Register<ColourfulFish>("ColourfulFish");
   r.Register<Cone>("Cone");
   r.Register<DestoryByDistance>("DestoryByDistance");
   r.Register<DryVine>("DryVine");
+  r.Register<Enchodus>("Enchodus");
   r.Register<FallenLeaves>("FallenLeaves");
+  r.Register<FallingRocks>("FallingRocks");
   r.Register<FirePit>("FirePit");
+  r.Register<FishBone>("FishBone");
   r.Register<FishIncubator>("FishIncubator");
   r.Register<FishMove>("FishMove");
   r.Register<FloatingObject>("FloatingObject");
+  r.Register<FlowerPlant>("FlowerPlant");
   r.Register<FlyingFish>("FlyingFish");
   r.Register<FogController>("FogController");
   r.Register<FrightenZone>("FrightenZone");
@@ -70,6 +81,8 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<GroupMember>("GroupMember");
   r.Register<HeadwindZone>("HeadwindZone");
   r.Register<InOutWater>("InOutWater");
+  r.Register<Inkfish>("Inkfish");
+  r.Register<InkfishTap>("InkfishTap");
   r.Register<HugeStone>("HugeStone");
   r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");

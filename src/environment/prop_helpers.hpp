@@ -5,6 +5,7 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
@@ -41,6 +42,18 @@ inline engine::Vec2 InsideUnitCircle() {
 /// Every sprite of the object and its children.
 inline std::vector<engine::SpriteRenderer*> SpritesOf(engine::GameObject& object) {
   return object.GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+/// The pieces of a big stone: every rigid body in it and its children but its own, each kept out of
+/// the simulation until the stone bursts.
+inline std::vector<engine::Handle<engine::Rigidbody2D>> HoldPieces(engine::GameObject& stone, const engine::Rigidbody2D* own) {
+  std::vector<engine::Handle<engine::Rigidbody2D>> pieces;
+  for (engine::Rigidbody2D* piece : stone.GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+    if (piece == own) continue;
+    piece->SetSimulated(false);
+    pieces.emplace_back(piece);
+  }
+  return pieces;
 }
 
 }  // namespace dino

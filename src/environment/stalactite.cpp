@@ -12,13 +12,7 @@ namespace dino {
 void Stalactite::Start() {
   started_ = true;
   body_ = GetComponent<engine::Rigidbody2D>();
-  if (big) {
-    for (engine::Rigidbody2D* piece : GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-      if (piece == body_.get()) continue;
-      piece->SetSimulated(false);
-      pieces_.emplace_back(piece);
-    }
-  }
+  if (big) pieces_ = HoldPieces(gameObject(), body_.get());
   // A copy dropped before its first frame is already on its way down.
   if (engine::Rigidbody2D* b = body_.get(); b && !falling_) b->SetConstraints(engine::kFreezeAll);
 }

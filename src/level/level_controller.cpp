@@ -5,13 +5,16 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
+#include "core/mgr_tool.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/land_boss.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "engine/anim/clip_animator.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/camera/follow_camera.hpp"
+#include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
@@ -19,6 +22,7 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/stalactite.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/go_ahead.hpp"
@@ -225,6 +229,38 @@ void LevelController::DisableInput() const {
 
 void LevelController::Frighten() const {
   if (PlayerController* player = Player()) player->Frighten();
+}
+
+float LevelController::SeaLaunchWait(const engine::ClipAnimator* launcher) const {
+  return (launcher ? launcher->ClipLength(kSeaLaunchClip) : 0) + static_cast<float>(startTime) + 0.5f;
+}
+
+engine::Routine LevelController::SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher) {
+  if (MgrAudio* audio = App::GetAudio())
+    if (engine::AudioSource* servo = audio->PlaySound("anm_servo_vh", false, 0, 1, nullptr, false)) FadeVolume(servo, 1, 3);
+  if (MgrTool* tool = App::GetTool())
+    tool->DelayCall(0.5f, this, [launcher] {
+      if (engine::ClipAnimator* a = launcher.get()) a->Play(kSeaLaunchClip);
+    });
+  co_await engine::Seconds{SeaLaunchWait(launcher.get())};
+  if (GameController* g = Game()) g->ReattachVehicle();
+  SetGameStage(LevelStage::Exploration);
+  if (MgrAudio* audio = App::GetAudio()) {
+    audio->PlaySound("bgm_game_play", true, 0.8f, 1, nullptr, false);
+    audio->PlaySound("amb_underwater", true, 0.1f, 1, nullptr, false);
+  }
+}
+
+engine::Routine LevelController::DropStalagmites(engine::TemplateRef stalagmite, int count, float gap,
+                                                 engine::Vec2 leftDown, engine::Vec2 rightUp) {
+  if (stalagmite.empty()) co_return;
+  for (int i = 0; i < count; ++i) {
+    const float x = engine::Random::Range(leftDown.x, rightUp.x);
+    const float y = engine::Random::Range(leftDown.y, rightUp.y);
+    if (engine::GameObject* stone = engine::Instantiate(stalagmite, engine::Vec3{x, y, 0}, 0, nullptr))
+      if (Stalactite* s = stone->GetComponent<Stalactite>()) s->Fall();
+    co_await engine::Seconds{gap};
+  }
 }
 
 void LevelController::PlayClip(const std::string& name, bool loop) const {

@@ -19,6 +19,7 @@
 
 namespace engine {
 class AudioSource;
+class ClipAnimator;
 }
 
 namespace dino {
@@ -140,6 +141,17 @@ protected:
   /// The car's shot at the land boss, 2 above its feet: where it lands the boss cries, flinches and
   /// stands idle again (at once without a vehicle to shoot).
   void ShootBossToFlinch();
+  // The sea levels' start: the launcher's clip lowers the submarine in, and the child takes over.
+  static constexpr const char* kSeaLaunchClip = "StartGame";
+  /// Seconds from the launch's start to the hand-over: the launcher's clip, the dive and half a second.
+  float SeaLaunchWait(const engine::ClipAnimator* launcher) const;
+  /// The servo sound fades in over 3 s and the launcher plays its clip 0.5 s in; after SeaLaunchWait
+  /// the submarine is reattached, Exploration, and the play music and the sea's murmur start.
+  engine::Routine SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher);
+  /// One boss strike in a cave: count copies of the stalagmite template, each at a random point of
+  /// the rectangle and falling at once, gap seconds apart. Several may run side by side.
+  engine::Routine DropStalagmites(engine::TemplateRef stalagmite, int count, float gap, engine::Vec2 leftDown,
+                                  engine::Vec2 rightUp);
   /// How far the lift raises the car, for levels whose start platform sits deeper.
   void SetLiftHeight(float height) { liftHeight_ = height; }
 

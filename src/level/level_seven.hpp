@@ -37,7 +37,6 @@ public:
   std::vector<engine::Handle<engine::Rigidbody2D>> bodys;
   engine::Handle<Ichthyosaur> ichthyosaur;
   engine::Handle<Plesiosaurus> plesiosaurus;
-  static constexpr const char* kStartClip = "StartGame";
 
   static void Describe(engine::Fields<LevelSeven>& f);
 
@@ -63,8 +62,6 @@ public:
 
 private:
   engine::Routine OpeningRoutine();
-  engine::Routine StartGameRoutine();
-  engine::Routine StalagmiteRoutine();
   engine::Routine SchoolRoutine(engine::Handle<GroupController> school, float bossPathTime);
   engine::Routine BossAmbushRoutine();
   void OnAmbushShot();

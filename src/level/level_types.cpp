@@ -13,6 +13,7 @@
 #include "level/level_one.hpp"
 #include "level/level_seven.hpp"
 #include "level/level_six.hpp"
+#include "level/level_ten.hpp"
 #include "level/level_three.hpp"
 #include "level/level_two.hpp"
 #include "level/sound_zones.hpp"
@@ -37,6 +38,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelSeven>("LevelSeven");
+  r.Register<LevelTen>("LevelTen");
   r.Register<LevelSix>("LevelSix");
   r.Register<LevelThree>("LevelThree");
   r.Register<LevelTwo>("LevelTwo");
