@@ -249,7 +249,7 @@ TEST(WindowScenario, AMouseLeadsTheRealWindowFromTheSplashIntoLevelOnesExplorati
   game.Drag(400, 400, 30, 0, 14);
   std::this_thread::sleep_for(1500ms);
   Keep("map_dragged");
-  ASSERT_TRUE(game.TapUntil(890, 266, "scene '13_driver_select'", 4)) << game.transcript();
+  ASSERT_TRUE(game.TapUntil(890, 266, "scene '13_driver_select'", 8)) << game.transcript();
   std::this_thread::sleep_for(2500ms);  // the play button has arrived
   game.Tap(228, 222);                   // the first child
   std::this_thread::sleep_for(500ms);

@@ -8,9 +8,8 @@
 
 namespace testing_support {
 
-GameRun PlayGame(const std::string& args) {
+GameRun RunCommand(const std::string& command) {
   GameRun run;
-  std::string command = fmt::format("'{}' {} 2>/dev/null", DC_DINOCHASE_EXE, args);
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buffer{};
@@ -18,6 +17,10 @@ GameRun PlayGame(const std::string& args) {
   int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+GameRun PlayGame(const std::string& args) {
+  return RunCommand(fmt::format("'{}' {} 2>/dev/null", DC_DINOCHASE_EXE, args));
 }
 
 }  // namespace testing_support
