@@ -1,6 +1,7 @@
 // The whole campaign as the game's own binary plays it headless (every level of the map, then the
 // book): its wall time, the game time it played, how many times faster than real time that is, and
-// its peak resident memory, read from the kernel.
+// its peak resident memory, read from the kernel. The run's CPU time is given too: on a shared
+// machine its wall time also counts the time other programs held the cores.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -70,6 +71,10 @@ void BM_CampaignRun(benchmark::State& state) {
     state.counters["game_s"] = game;
     state.counters["wall_s"] = wall.count();
     state.counters["x_real_time"] = game / wall.count();
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    state.counters["cpu_s"] = cpu;
+    state.counters["x_real_time_cpu"] = game / cpu;
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
   }
 }
