@@ -14,6 +14,7 @@
 #include "engine/content/component_registry.hpp"
 #include "engine/object/game_object.hpp"
 #include "level/autoplayer.hpp"
+#include "level/progress_trace.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/render/render_system.hpp"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kFirstScene = "splash";
 // Headless with no --frames: stop after ten minutes of game time rather than run for ever.
 constexpr int kHeadlessFrameLimit = 60 * 60 * 10;
+// The same for a campaign: ten minutes for each level of the map.
+constexpr int kCampaignFrameLimit = kHeadlessFrameLimit * 10;
 
 // A frame side larger than this no renderer here makes (and the software one would want gigabytes).
 constexpr int kMaxWindowSide = 16384;
@@ -47,7 +50,7 @@ bool HaveDisplay() {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Dino Chase"};
-  bool headless = false, autoplay = false;
+  bool headless = false, autoplay = false, campaign = false, trace = false;
   std::string scene = kFirstScene, screenshot, dataDir, window = "1280x720";
   int frames = 0;
   unsigned seed = 1;
@@ -61,11 +64,17 @@ int main(int argc, char** argv) {
           },
           "FRAMES"));
   cli.add_flag("--autoplay", autoplay, "a built-in player drives, aims and fires");
+  cli.add_flag("--campaign", campaign, "with --autoplay: every level of the map in turn, then the book");
+  cli.add_flag("--trace", trace, "print each scene and stage as the game reaches them");
   cli.add_option("--screenshot", screenshot, "write the last frame as PNG");
   cli.add_option("--seed", seed, "seed of the random generator");
   cli.add_option("--data-dir", dataDir, "folder of the saved settings");
   cli.add_option("--window", window, "window size, WxH");
   CLI11_PARSE(cli, argc, argv);
+  if (campaign && !autoplay) {
+    std::fprintf(stderr, "--campaign is played by the built-in player: add --autoplay\n");
+    return 2;
+  }
 
   int width = 1280, height = 720;
   std::size_t x = window.find('x');
@@ -106,10 +115,17 @@ int main(int argc, char** argv) {
   if (autoplay) {
     engine::GameObject* player = engine::GameObject::Create("Autoplayer");
     engine::DontDestroyOnLoad(player);
-    player->AddComponent<dino::Autoplayer>();
+    auto* autoplayer = player->AddComponent<dino::Autoplayer>();
+    if (campaign) autoplayer->PlayCampaign();
+  }
+  if (trace) {
+    engine::GameObject* tracer = engine::GameObject::Create("Trace");
+    engine::DontDestroyOnLoad(tracer);
+    tracer->AddComponent<dino::ProgressTrace>();
   }
 
-  std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? kHeadlessFrameLimit : 0;
+  const int headlessLimit = campaign ? kCampaignFrameLimit : kHeadlessFrameLimit;
+  std::uint64_t limit = frames > 0 ? static_cast<std::uint64_t>(frames) : eng.headless() ? headlessLimit : 0;
   // Headless, nobody sees the frames: they are worked out (what each camera sees) but not painted,
   // except the last one when it is to be saved.
   const bool paintAll = !eng.headless();

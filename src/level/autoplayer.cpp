@@ -20,6 +20,7 @@
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/level_controller.hpp"
+#include "level/menu_views.hpp"
 
 namespace dino {
 namespace {
@@ -34,9 +35,22 @@ engine::Vec2 OnScreen(engine::Vec3 world) {
   return {std::clamp(s.x, 8.0f, engine::Platform::screenWidth() - 8.0f),
           std::clamp(s.y, 8.0f, engine::Platform::screenHeight() - 8.0f)};
 }
+// Where a widget shows on screen.
+engine::Vec2 UITarget(engine::GameObject& target) {
+  auto* root = target.GetComponentInParent<engine::UIRoot>();
+  if (!root) return ScreenCentre();
+  engine::Vec3 p = target.transform().position() - root->transform().position();
+  return root->UIToScreen({p.x, p.y});
+}
 }  // namespace
 
 void Autoplayer::Awake() { Say("autoplay: on"); }
+
+void Autoplayer::PlayCampaign() {
+  campaign_ = true;
+  campaignWallAt_ = Clock::now();
+  Say("autoplay: campaign: every level of the map in map order, then the book");
+}
 
 void Autoplayer::Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -94,6 +108,12 @@ engine::Vec2 Autoplayer::NextMenuTarget() {
       {"15_boat_select", "UI/Play", true},
   };
   const std::string& scene = engine::SceneManager::Get().active().name();
+  if (campaign_ && scene == MgrLevel::kMapScene) {
+    if (engine::GameObject* icon = NextCampaignIcon()) return MapTarget(*icon);
+    // Every level is played: the book button in the corner.
+    engine::GameObject* book = engine::Find("UI/Book");
+    return book ? UITarget(*book) : ScreenCentre();
+  }
   std::vector<const Step*> here;
   for (const Step& step : kSteps)
     if (scene == step.scene) here.push_back(&step);
@@ -102,22 +122,41 @@ engine::Vec2 Autoplayer::NextMenuTarget() {
   engine::GameObject* target = engine::Find(step->path);
   if (!target) return ScreenCentre();
   if (!step->ui) {
-    engine::Camera* camera = engine::Camera::Main();
-    engine::Vec3 s = camera ? camera->WorldToScreenPoint(target->transform().position()) : engine::Vec3{};
-    float w = static_cast<float>(engine::Platform::screenWidth());
-    if (camera && (s.x < 40 || s.x > w - 40)) {
-      // Off the screen: drag the map towards it first, as a child would, then try again.
-      dragStep_ = s.x < 40 ? 30.0f : -30.0f;
-      dragFramesLeft_ = 14;
-      --menuStep_;
-      return {w * 0.5f - dragStep_ * 7, engine::Platform::screenHeight() * 0.55f};
-    }
-    return OnScreen(target->transform().position());
+    const int before = dragFramesLeft_;
+    engine::Vec2 at = MapTarget(*target);
+    if (dragFramesLeft_ > before) --menuStep_;  // the drag first, then this step again
+    return at;
   }
-  auto* root = target->GetComponentInParent<engine::UIRoot>();
-  if (!root) return ScreenCentre();
-  engine::Vec3 p = target->transform().position() - root->transform().position();
-  return root->UIToScreen({p.x, p.y});
+  return UITarget(*target);
+}
+
+engine::Vec2 Autoplayer::MapTarget(engine::GameObject& target) {
+  engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return ScreenCentre();
+  engine::Vec3 s = camera->WorldToScreenPoint(target.transform().position());
+  float w = static_cast<float>(engine::Platform::screenWidth());
+  if (s.x < 40 || s.x > w - 40) {
+    // Off the screen: drag the map towards it first, as a child would, then try again.
+    dragStep_ = s.x < 40 ? 30.0f : -30.0f;
+    dragFramesLeft_ = 14;
+    return {w * 0.5f - dragStep_ * 7, engine::Platform::screenHeight() * 0.55f};
+  }
+  return OnScreen(target.transform().position());
+}
+
+engine::GameObject* Autoplayer::NextCampaignIcon() {
+  LevelMapView* map = engine::FindObjectOfType<LevelMapView>();
+  if (!map) return nullptr;
+  for (const LevelMapView::Stop& stop : map->Route()) {
+    if (std::find(played_.begin(), played_.end(), stop.level) != played_.end()) continue;
+    if (!engine::SceneManager::Get().SceneExists(stop.level)) {
+      if (skipped_.insert(stop.level).second)
+        Say(fmt::format("autoplay: '{}' skipped: its scene is not in the game", stop.level));
+      continue;
+    }
+    if (stop.icon) return stop.icon;
+  }
+  return nullptr;
 }
 
 engine::Vec3 Autoplayer::LeadTarget(engine::Vec3 car, engine::Vec3 boss) {
@@ -165,6 +204,9 @@ void Autoplayer::WatchLevel() {
   // What the book held of this level's dinosaurs before it was played.
   alreadyHeld_ = true;
   for (int n : LevelUnlocks()) alreadyHeld_ = alreadyHeld_ && SavedKeys::DinosaurUnlocked(n);
+  level_ = engine::SceneManager::Get().active().name();
+  levelAt_ = sceneAt_;
+  levelWallAt_ = sceneWallAt_;
   MgrLevel* levels = App::GetLevelManager();
   if (!levels || watchingLoads_) return;
   watchingLoads_ = true;
@@ -184,7 +226,35 @@ void Autoplayer::OnLoadStart(const std::string& name) {
                   !stored.empty() && alreadyHeld_ ? " (already in the book)" : ""));
   Say(fmt::format("autoplay: {:.2f} s: requested scene '{}'", engine::Time::time, name));
   Say("autoplay: level finished");
+  GameController* game = GameController::Find();
+  const std::chrono::duration<double> wall = Clock::now() - levelWallAt_;
+  Say(fmt::format("autoplay: summary of '{}': game time {:.1f} s, wall time {:.2f} s, {} salvos, {} hits", level_,
+                  engine::Time::time - levelAt_, wall.count(), game ? game->salvosFired : 0, game ? game->salvosHit : 0));
+  if (campaign_) {
+    played_.push_back(level_);
+    return;  // on to the map and the next level
+  }
   // One level is the whole run: the player stops here.
+  engine::Platform::Quit();
+}
+
+void Autoplayer::ForgetLevel() {
+  lastStage_ = LevelStage::None;
+  finished_ = false;
+  bossSeen_ = false;
+  bossSpeed_ = bossClimb_ = 0;
+  progressX_ = 0;
+  progressAt_ = 0;
+}
+
+void Autoplayer::CloseCampaign() {
+  bookClosed_ = true;
+  DinosaurBookView* book = engine::FindObjectOfType<DinosaurBookView>();
+  Say(fmt::format("autoplay: book reached: {} of {} dinosaurs live", book ? book->LiveCount() : 0,
+                  book ? book->DinosaurCount() : 0));
+  const std::chrono::duration<double> wall = Clock::now() - campaignWallAt_;
+  Say(fmt::format("autoplay: campaign finished: {} levels ({}), game time {:.1f} s, wall time {:.2f} s", played_.size(),
+                  fmt::join(played_, ", "), engine::Time::time, wall.count()));
   engine::Platform::Quit();
 }
 
@@ -227,6 +297,9 @@ void Autoplayer::Update() {
     lastScene_ = scene;
     menuStep_ = 0;
     held_ = false;  // a new scene knows nothing of the old finger
+    sceneAt_ = engine::Time::time;
+    sceneWallAt_ = Clock::now();
+    if (finished_) ForgetLevel();  // the last level is left behind
     Say(fmt::format("autoplay: {:.2f} s: scene '{}'", engine::Time::time, scene));
     // After a failed load, the game is back on the map (or the title): that is as far as this run goes.
     if (!failedLoad_.empty() && (scene == MgrLevel::kMapScene || scene == MgrLevel::kTitleScene)) {
@@ -235,7 +308,13 @@ void Autoplayer::Update() {
       return;
     }
   }
+  if (campaign_ && scene == kBookScene) {
+    // The book opens on its own; once its cards are set out, it is read and the campaign ends.
+    if (!bookClosed_ && engine::Time::time - sceneAt_ >= 1) CloseCampaign();
+    return;
+  }
   GameController* game = GameController::Find();
+  if (game && finished_) return;  // the finished level fades out; its finger is already lifted
   if (!game) {
     // Menus and finish screens: a tap now and then moves things on.
     if (engine::Time::time >= nextAction_) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +13,19 @@ namespace dino {
 /// input path: taps through overlays and finish screens, holds a finger ahead of the vehicle while
 /// exploring, and aims at the boss and lets go to fire in the chase and the battle. It prints each
 /// stage change and the result on standard output (the release log is off).
+///
+/// Alone it plays one level and stops at its end. In a campaign it plays every level of the map in
+/// map order whose scene is in the game, back to the map after each, and ends in the dinosaur book;
+/// after each level it prints a one-line summary (game time, wall time, salvos, hits).
 class Autoplayer : public engine::Component {
 public:
+  static constexpr const char* kBookScene = "dinosaur_book";
+
   void Awake() override;
   void Update() override;
+
+  /// Plays the whole campaign rather than one level; called before the first frame.
+  void PlayCampaign();
 
   /// What it has printed, for tests.
   const std::string& transcript() const { return transcript_; }
@@ -38,6 +49,14 @@ private:
   static std::vector<int> LevelUnlocks();
   void OnLoadStart(const std::string& name);
   void WatchFailures();
+  /// Where to tap (or start a drag) to choose something on the map, a world object.
+  engine::Vec2 MapTarget(engine::GameObject& target);
+  /// The next icon of the campaign's route not yet played; nullptr when every level is played.
+  engine::GameObject* NextCampaignIcon();
+  /// A new level begins from a clean slate: nothing of the last one's boss or finger is kept.
+  void ForgetLevel();
+  /// In the book at the campaign's end: what it shows, the campaign's totals, and the run ends.
+  void CloseCampaign();
 
   LevelStage lastStage_ = LevelStage::None;
   std::string lastScene_;
@@ -64,6 +83,18 @@ private:
   bool watchingFailures_ = false;
   std::string failedLoad_;  // set once a load failed: the run ends where the game goes back to
   std::string transcript_;
+
+  using Clock = std::chrono::steady_clock;
+  bool campaign_ = false;
+  std::vector<std::string> played_;  // the campaign's finished levels, in the order played
+  std::set<std::string> skipped_;    // icons whose level is not in the game, said once each
+  double sceneAt_ = 0;               // game time when the active scene began
+  Clock::time_point sceneWallAt_ = Clock::now();
+  std::string level_;  // the level being played, and when it began
+  double levelAt_ = 0;
+  Clock::time_point levelWallAt_ = Clock::now();
+  Clock::time_point campaignWallAt_ = Clock::now();
+  bool bookClosed_ = false;
 };
 
 }  // namespace dino

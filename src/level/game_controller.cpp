@@ -188,6 +188,7 @@ void GameController::BeginSalvo(int count) {
   salvoSize = count;
   salvoFinished = 0;
   salvoReported = false;
+  ++salvosFired;
 }
 
 void GameController::RegisterSpawned(engine::GameObject* bullet) {
@@ -207,9 +208,11 @@ void GameController::OnBulletFinished(bool hitEnemy, engine::GameObject* bullet)
   if (salvoFinished >= salvoSize) {
     StartFireCooldown();
     if (!salvoReported && level) level->OnShotResult(hitEnemy);
+    if (!salvoReported && hitEnemy) ++salvosHit;
     salvoReported = true;
   } else if (!salvoReported && hitEnemy) {
     salvoReported = true;
+    ++salvosHit;
     if (level) level->OnShotResult(true);
   }
 }

@@ -44,6 +44,9 @@ public:
   int salvoSize = 0;
   int salvoFinished = 0;
   bool salvoReported = false;
+  // The level's tally of the player's salvos and of those that hit the boss, for the autoplayer's summary.
+  int salvosFired = 0;
+  int salvosHit = 0;
   float idleTime = 0;
 
   static void Describe(engine::Fields<GameController>& f) {

@@ -1,5 +1,6 @@
 #include "menus/dinosaur_select.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app.hpp"
@@ -77,6 +78,10 @@ void DinosaurSelect::Start() {
     index = 0;
   }
   SelectDinosaur(index);
+}
+
+int DinosaurSelect::LiveCount() const {
+  return static_cast<int>(std::count(unlocked.begin(), unlocked.end(), true));
 }
 
 float DinosaurSelect::StripX() const {

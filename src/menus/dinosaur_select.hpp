@@ -10,6 +10,7 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_label.hpp"
 #include "engine/ui/ui_panel.hpp"
+#include "level/menu_views.hpp"
 #include "menus/book_dino.hpp"
 #include "menus/dinosaur_btn.hpp"
 
@@ -17,7 +18,7 @@ namespace dino {
 
 /// The dinosaur book: a strip of dinosaur buttons and a stage where the chosen one stands as a live
 /// figure (met in a level) or as a grey sketch. It opens on the last choice and strip position.
-class DinosaurSelect : public engine::Component {
+class DinosaurSelect : public engine::Component, public DinosaurBookView {
 public:
   std::string open = "open", close = "close";
   engine::Handle<engine::GameObject> dinosaur, dinosaurSketch;
@@ -46,6 +47,8 @@ public:
   void Start() override;
 
   int count() const { return static_cast<int>(anims.size()); }
+  int DinosaurCount() const override { return count(); }
+  int LiveCount() const override;
   void SelectDinosaur(int n);
   void SaveBookPosition();
   bool Unlocked(int i) const { return i >= 0 && i < static_cast<int>(unlocked.size()) && unlocked[static_cast<std::size_t>(i)]; }

@@ -81,6 +81,13 @@ void LevelSelect::SnapBack() {
   snapTween = engine::tweens::MoveX(cam, static_cast<float>(overscroll >= 1 ? right : left), 0.5f);
 }
 
+std::vector<LevelMapView::Stop> LevelSelect::Route() const {
+  std::vector<Stop> route;
+  for (const auto& h : levelIcons)
+    if (LevelIcon* icon = h.get()) route.push_back({icon->levelName, &icon->gameObject()});
+  return route;
+}
+
 void LevelSelect::OnLevelTap(const std::any& arg) {
   const engine::TouchGesture* g = Gesture(arg);
   if (!g || chosenIcon || g->overUI) return;

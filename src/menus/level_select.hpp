@@ -8,13 +8,14 @@
 #include "engine/object/game_object.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/ui_root.hpp"
+#include "level/menu_views.hpp"
 #include "menus/level_icon.hpp"
 
 namespace dino {
 
 /// The level map: a sideways drag scrolls the camera over the map (it springs back inside the resting
 /// bounds), a tap on a dinosaur chooses its level. The first visit (or one from the title) pans in.
-class LevelSelect : public engine::Component {
+class LevelSelect : public engine::Component, public LevelMapView {
 public:
   int left = -12, right = 12;        ///< resting bounds of the camera's x
   int maxLeft = -14, maxRight = 14;  ///< how far a drag may take it
@@ -33,6 +34,7 @@ public:
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
+  std::vector<Stop> Route() const override;
 
   float ambientTimer = 0;
   float savedCameraX = 0;

@@ -3,39 +3,24 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/engine_fixture.hpp"
+#include "support/game_run.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CheckRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-CheckRun CheckScene(const std::string& objects) {
+testing_support::GameRun CheckScene(const std::string& objects) {
   testing_support::TempDir content;
   fs::copy_file(fs::path(DC_ASSET_DIR) / "project.json", content.path() / "project.json");
   fs::create_directory_symlink(fs::path(DC_ASSET_DIR) / "art", content.path() / "art");
   fs::create_directory(content.path() / "scenes");
   std::ofstream(content.path() / "scenes" / "probe.json") << R"({"objects": [)" << objects << "]}";
-  CheckRun run;
-  std::string command = fmt::format("'{}' --all '{}' 2>&1", DC_SCENE_CHECK_EXE, content.path().string());
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return testing_support::RunCommand(fmt::format("'{}' --all '{}' 2>&1", DC_SCENE_CHECK_EXE, content.path().string()));
 }
 
 TEST(SceneCheck, ASpriteThatWouldShowWithNoPictureFailsTheFile) {
@@ -61,7 +46,7 @@ TEST(SceneCheck, ASpriteThatWouldShowWithNoPictureFailsTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CheckRun run = CheckScene(c.objects);
+    testing_support::GameRun run = CheckScene(c.objects);
     if (c.error) {
       EXPECT_EQ(run.exitCode, 1) << run.out;
       EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
@@ -92,7 +77,7 @@ TEST(SceneCheck, NumbersOutOfRangeAndDeepContentFailTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    CheckRun run = CheckScene(c.objects);
+    testing_support::GameRun run = CheckScene(c.objects);
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find(c.error), std::string::npos) << run.out;
   }

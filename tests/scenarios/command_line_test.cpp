@@ -3,30 +3,16 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 #include "support/engine_fixture.hpp"
+#include "support/game_run.hpp"
 
 namespace {
 
-struct Outcome {
-  int exitCode = -1;
-  std::string err;
-};
-
-Outcome Start(const std::string& args) {
-  Outcome run;
-  std::string command = fmt::format("'{}' {} 2>&1 >/dev/null", DC_DINOCHASE_EXE, args);
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.err.append(buffer.data(), n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+// What the game says on standard error; its standard output is dropped.
+testing_support::GameRun Start(const std::string& args) {
+  return testing_support::RunCommand(fmt::format("'{}' {} 2>&1 >/dev/null", DC_DINOCHASE_EXE, args));
 }
 
 TEST(CommandLineTest, ABadFrameCountOrWindowSizeEndsTheRunSayingWhatIsWanted) {
@@ -42,12 +28,13 @@ TEST(CommandLineTest, ABadFrameCountOrWindowSizeEndsTheRunSayingWhatIsWanted) {
       {"--window 1280", "--window wants WxH, each side from 64 to 16384"},
       {"--window 99999x720", "not '99999x720'"},
       {"--window 10x10", "not '10x10'"},
+      {"--campaign", "--campaign is played by the built-in player: add --autoplay"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    Outcome run = Start(fmt::format("--headless --scene title {} --data-dir '{}'", c.args, data.path().string()));
+    auto run = Start(fmt::format("--headless --scene title {} --data-dir '{}'", c.args, data.path().string()));
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
   }
 }
 

@@ -4,35 +4,19 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <tuple>
-#include <sys/wait.h>
 #include <vector>
 
 #include "engine/store/settings_store.hpp"
 #include "support/engine_fixture.hpp"
+#include "support/game_run.hpp"
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-GameRun Play(const std::string& args) {
-  GameRun run;
-  std::string command = fmt::format("'{}' {} 2>/dev/null", DC_DINOCHASE_EXE, args);
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using testing_support::GameRun;
+using testing_support::PlayGame;
 
 struct Level {
   const char* scene;
@@ -49,7 +33,7 @@ TEST_P(LevelAutoplay, PlaysFromTheOverlayToTheFinishScreen) {
   const std::string prey = fmt::format("Dinosaur{}", 2 * level.number);
   testing_support::TempDir data;
   // Game time, not wall time: a level takes about three minutes, so this is a generous cap.
-  GameRun run = Play(fmt::format("--headless --scene {} --autoplay --seed {} --frames 30000 --data-dir '{}'", level.scene,
+  GameRun run = PlayGame(fmt::format("--headless --scene {} --autoplay --seed {} --frames 30000 --data-dir '{}'", level.scene,
                                  seed, data.path().string()));
   ASSERT_EQ(run.exitCode, 0) << run.out;
 
@@ -96,7 +80,7 @@ TEST(HeadlessRun, AScreenshotOfTheFirstFrameEndsAfterThatFrame) {
   testing_support::TempDir data;
   const auto shot = data.path() / "first.png";
   // Were the one frame read as no limit, the run would go on to the ten-minute cap.
-  GameRun run = Play(fmt::format("--headless --scene level1 --frames 1 --data-dir '{}' --screenshot '{}'",
+  GameRun run = PlayGame(fmt::format("--headless --scene level1 --frames 1 --data-dir '{}' --screenshot '{}'",
                                  data.path().string(), shot.string()));
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_GT(std::filesystem::file_size(shot), 0u);

@@ -1,5 +1,6 @@
 #include "engine/physics/collider2d.hpp"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/object/game_object.hpp"
@@ -208,6 +209,12 @@ void Collider2D::SyncFromTransform() {
   // Scale changes and child moves relative to the body reshape the fixtures. On its body's own
   // object at the top of the scene the frame is the object's scale alone: nothing else to check.
   if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
+  // The frame is made of the transforms from this object up to the top (its body's among them):
+  // while none of them has moved since the last look, it is what it was then.
+  std::uint64_t newest = 0;
+  for (const Transform* p = &t; p; p = p->parent()) newest = std::max(newest, p->poseStamp());
+  if (newest <= frameCheckedAt_) return;
+  frameCheckedAt_ = Transform::latestStamp();
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }
 

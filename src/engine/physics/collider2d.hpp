@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/object/component.hpp"
@@ -113,6 +114,7 @@ private:
   Vec3 lastLocalPosition_;
   float lastLocalRotation_ = 0;
   bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
+  std::uint64_t frameCheckedAt_ = 0;  // the transform stamp when the frame was last found current
   Vec3 builtScale_;
 };
 
