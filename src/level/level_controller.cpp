@@ -5,6 +5,7 @@
 #include "core/mgr_audio.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
+#include "core/mgr_tool.hpp"
 #include "core/saved_keys.hpp"
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/land_boss.hpp"
@@ -12,6 +13,7 @@
 #include "dinosaurs/supporter_controller.hpp"
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/camera/follow_camera.hpp"
+#include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
@@ -19,6 +21,7 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/stalactite.hpp"
 #include "level/finish_ui.hpp"
 #include "level/game_controller.hpp"
 #include "level/go_ahead.hpp"
@@ -241,6 +244,38 @@ engine::Tween LevelController::MoveBy(engine::GameObject* object, engine::Vec3 d
   return engine::tweens::Move(object, object->transform().position() + delta, duration)
       .SetEase(engine::Ease::Linear)
       .SetClock(engine::TweenClock::Fixed);
+}
+
+float LevelController::SeaLaunchWait(const engine::ClipAnimator* launcher) const {
+  return (launcher ? launcher->ClipLength("StartGame") : 0) + static_cast<float>(startTime) + 0.5f;
+}
+
+engine::Routine LevelController::SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher) {
+  if (MgrAudio* audio = App::GetAudio())
+    if (engine::AudioSource* servo = audio->PlaySound("anm_servo_vh", false, 0, 1, nullptr, false)) FadeVolume(servo, 1, 3);
+  if (MgrTool* tool = App::GetTool())
+    tool->DelayCall(0.5f, this, [launcher] {
+      if (engine::ClipAnimator* a = launcher.get()) a->Play("StartGame");
+    });
+  co_await engine::Seconds{SeaLaunchWait(launcher.get())};
+  if (GameController* g = Game()) g->ReattachVehicle();
+  SetGameStage(LevelStage::Exploration);
+  if (MgrAudio* audio = App::GetAudio()) {
+    audio->PlaySound("bgm_game_play", true, 0.8f, 1, nullptr, false);
+    audio->PlaySound("amb_underwater", true, 0.1f, 1, nullptr, false);
+  }
+}
+
+engine::Routine LevelController::DropStalagmites(engine::TemplateRef stone, int count, float gap, engine::Vec2 leftDown,
+                                                 engine::Vec2 rightUp) {
+  if (stone.empty()) co_return;
+  for (int i = 0; i < count; ++i) {
+    const float x = engine::Random::Range(leftDown.x, rightUp.x);
+    const float y = engine::Random::Range(leftDown.y, rightUp.y);
+    if (engine::GameObject* made = engine::Instantiate(stone, engine::Vec3{x, y, 0}, 0, nullptr))
+      if (Stalactite* s = made->GetComponent<Stalactite>()) s->Fall();
+    co_await engine::Seconds{gap};
+  }
 }
 
 void LevelController::EndLiftStart(engine::AudioSource* startSound) {

@@ -12,6 +12,7 @@
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "engine/anim/clip_animator.hpp"
 #include "level/finish_ui.hpp"
 #include "core/level_stage.hpp"
 #include "level/ui_controller.hpp"
@@ -140,6 +141,16 @@ protected:
   /// The car's shot at the land boss, 2 above its feet: where it lands the boss cries, flinches and
   /// stands idle again (at once without a vehicle to shoot).
   void ShootBossToFlinch();
+  /// Seconds from a sea level's launch to the hand-over: the launcher's "StartGame" clip, the dive
+  /// (startTime) and half a second.
+  float SeaLaunchWait(const engine::ClipAnimator* launcher) const;
+  /// A sea level's launch: the servo fades in over 3 s, 0.5 s later the launcher plays "StartGame";
+  /// after SeaLaunchWait the submarine is handed over (Exploration) with the game music and the
+  /// underwater loop.
+  engine::Routine SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher);
+  /// Drops count copies of stone at random points of the rectangle, gap seconds apart; each falls at once.
+  static engine::Routine DropStalagmites(engine::TemplateRef stone, int count, float gap, engine::Vec2 leftDown,
+                                         engine::Vec2 rightUp);
   /// How far the lift raises the car, for levels whose start platform sits deeper.
   void SetLiftHeight(float height) { liftHeight_ = height; }
 

@@ -89,27 +89,9 @@ void LevelSeven::RoleEnter() {
   StartRoutine(StartGameRoutine());
 }
 
-float LevelSeven::StartGameWait() const {
-  const engine::ClipAnimator* a = anim.get();
-  return (a ? a->ClipLength(kStartClip) : 0) + static_cast<float>(startTime) + 0.5f;
-}
+float LevelSeven::StartGameWait() const { return SeaLaunchWait(anim.get()); }
 
-engine::Routine LevelSeven::StartGameRoutine() {
-  if (MgrAudio* audio = App::GetAudio())
-    if (engine::AudioSource* servo = audio->PlaySound("anm_servo_vh", false, 0, 1, nullptr, false)) FadeVolume(servo, 1, 3);
-  engine::Handle<engine::ClipAnimator> launch(anim);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(0.5f, this, [launch] {
-      if (engine::ClipAnimator* a = launch.get()) a->Play(kStartClip);
-    });
-  co_await engine::Seconds{StartGameWait()};
-  if (GameController* g = Game()) g->ReattachVehicle();
-  SetGameStage(LevelStage::Exploration);
-  if (MgrAudio* audio = App::GetAudio()) {
-    audio->PlaySound("bgm_game_play", true, 0.8f, 1, nullptr, false);
-    audio->PlaySound("amb_underwater", true, 0.1f, 1, nullptr, false);
-  }
-}
+engine::Routine LevelSeven::StartGameRoutine() { return SeaLaunchRoutine(anim); }
 
 void LevelSeven::CreateObstacles() {
   LevelController::CreateObstacles();
@@ -117,14 +99,7 @@ void LevelSeven::CreateObstacles() {
 }
 
 engine::Routine LevelSeven::StalagmiteRoutine() {
-  if (stalagmite.empty()) co_return;
-  for (int i = 0; i < stoneNum; ++i) {
-    const float x = engine::Random::Range(leftDown.x, rightUp.x);
-    const float y = engine::Random::Range(leftDown.y, rightUp.y);
-    if (engine::GameObject* stone = engine::Instantiate(stalagmite, Vec3{x, y, 0}, 0, nullptr))
-      if (Stalactite* s = stone->GetComponent<Stalactite>()) s->Fall();
-    co_await engine::Seconds{stoneTime};
-  }
+  return DropStalagmites(stalagmite, stoneNum, stoneTime, leftDown, rightUp);
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.

@@ -8,6 +8,7 @@
 #include "level/go_ahead.hpp"
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_eight.hpp"
 #include "level/level_five.hpp"
 #include "level/level_four.hpp"
 #include "level/level_one.hpp"
@@ -37,6 +38,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelSeven>("LevelSeven");
+  r.Register<LevelEight>("LevelEight");
   r.Register<LevelSix>("LevelSix");
   r.Register<LevelThree>("LevelThree");
   r.Register<LevelTwo>("LevelTwo");
