@@ -151,4 +151,8 @@ TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoL
   PlayLevelFromItsIcon("level7", "Icons/Level7", 20, Vehicle::Boat);
 }
 
+TEST_F(MenusToLevelTest, LevelEightsIconLeadsThroughTheDriverAndBoatScreensIntoLevelEight) {
+  PlayLevelFromItsIcon("level8", "Icons/Level8", 20, Vehicle::Boat);
+}
+
 }  // namespace
