@@ -131,7 +131,9 @@ void LongCoral::SetStruggle(bool struggling) {
     if (engine::ParticleSystem* p = ps.get()) p->Play();
     if (CameraController* cam = Cam()) cam->Shake(true);
     humFade_.Kill();
-    if (audio) audio->Play(kHum, true, 1, 1);
+    // A hum still sounding from the last strain comes back at full volume.
+    if (audio)
+      if (engine::AudioSource* hum = audio->Play(kHum, true, 1, 1)) hum->volume = 1;
     return;
   }
   if (engine::ParticleSystem* p = ps.get()) p->Stop();
