@@ -357,6 +357,48 @@ TEST_F(LevelEightTest, TheLongCoralWrapsArmByArmAndLetsGoAfterOneTapMoreThanItHa
   EXPECT_TRUE(InControl()) << "it catches once";
 }
 
+TEST_F(LevelEightTest, LiftingTheNothosaursHoldResumesAPausedPathButRunsNoFinishedOneAgain) {
+  OpenLevel();
+  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
+  Nothosaur* boss = level->nothosaur.get();
+  struct Case {
+    const char* what;
+    bool paused, finished, hold;
+    bool playingAfter;
+  };
+  for (const Case& c : {Case{"paused, lifted", true, false, false, true}, Case{"paused, held", true, false, true, false},
+                        Case{"running, lifted", false, false, false, true}, Case{"finished, lifted", false, true, false, false}}) {
+    boss->pathIndex = 0;
+    boss->MoveAlongPath(5, false, "");
+    if (c.paused) boss->GetPathTween().Pause();
+    if (c.finished) boss->GetPathTween().Complete();
+    const int index = boss->pathIndex;
+    boss->SetPathHold(c.hold);
+    EXPECT_EQ(boss->pathHold, c.hold) << c.what;
+    EXPECT_EQ(boss->GetPathTween().IsPlaying(), c.playingAfter) << c.what;
+    EXPECT_EQ(boss->pathIndex, index) << c.what << ": no path is taken up by it";
+    boss->GetPathTween().Kill();
+  }
+}
+
+TEST_F(LevelEightTest, TheSturgeonsCryTremblesAfterwardsOnlyWhenAFollowUpIsAsked) {
+  OpenLevel();
+  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
+  Sturgeon* prey = level->sturgeon.get();
+  level->zone->gameObject().SetActive(false);
+  for (bool followUp : {false, true}) {
+    prey->SetAnimation(prey->idle, true);
+    prey->Cry(followUp);
+    const std::string cry = PlayingOn(prey->gameObject());
+    EXPECT_EQ(cry.rfind("vo_xun_roar0", 0), 0u) << cry;
+    EXPECT_FLOAT_EQ(prey->GetComponent<AudioSource>()->volume, 0.8f);
+    EXPECT_EQ(prey->skeleton->CurrentAnimationName(), prey->idle) << "nothing until the cry has played";
+    ASSERT_GE(RunUntil([&] { return PlayingOn(prey->gameObject()).empty(); }, 5 * 60), 0);
+    Frames(2);
+    EXPECT_EQ(prey->skeleton->CurrentAnimationName(), followUp ? prey->quake : prey->idle) << followUp;
+  }
+}
+
 // A coral of more arms than its four clips takes the clips in turn.
 TEST(LongCoralClips, AnArmPastTheFourthTakesTheClipsInTurn) {
   const std::vector<std::string> four{"a", "b", "c", "d"};
