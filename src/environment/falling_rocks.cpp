@@ -19,17 +19,8 @@ constexpr float kLowestKnock = -7.5f;  // below this the submarine is not pushed
 }  // namespace
 
 void FallingRocks::Start() {
-  started_ = true;
-  body_ = GetComponent<engine::Rigidbody2D>();
-  if (big) {
-    for (engine::Rigidbody2D* piece : GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-      if (piece == body_.get()) continue;
-      piece->SetSimulated(false);
-      pieces_.emplace_back(piece);
-    }
-  }
   // Dropped before its first frame, it is already on its way down.
-  if (engine::Rigidbody2D* b = body_.get(); b && !falling_) b->SetConstraints(engine::kFreezeAll);
+  HoldHangingStone(*this, big, falling_, body_, pieces_);
 }
 
 void FallingRocks::Drop() {
@@ -53,9 +44,7 @@ void FallingRocks::OnCollisionEnter2D(const engine::Collision2D& collision) {
 
 void FallingRocks::Hit(const engine::Collision2D& collision) {
   if (big) {
-    for (auto& piece : pieces_)
-      if (engine::Rigidbody2D* p = piece.get()) p->SetSimulated(true);
-    for (engine::SpriteRenderer* s : SpritesOf(gameObject())) FadeSpriteOut(s, kFadeTime, engine::Ease::InQuart);
+    BurstHangingStone(gameObject(), pieces_, kFadeTime);
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
     // Only the submarine itself is knocked down, not whatever else carries its tag.
     if (IsPlayerTag(collision.gameObject->tag(), true)) StartRoutine(KnockDownRoutine());

@@ -36,7 +36,6 @@ private:
   engine::Handle<engine::Rigidbody2D> body_;
   std::vector<engine::Handle<engine::Rigidbody2D>> pieces_;
   bool falling_ = false;
-  bool started_ = false;
   bool hit_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
@@ -41,6 +42,29 @@ inline engine::Vec2 InsideUnitCircle() {
 /// Every sprite of the object and its children.
 inline std::vector<engine::SpriteRenderer*> SpritesOf(engine::GameObject& object) {
   return object.GetComponentsInChildren<engine::SpriteRenderer>(true);
+}
+
+/// A stone that hangs until it falls, before its first frame: its own body, held still unless it
+/// is already falling, and for a big one every other body in it as a piece, out of the simulation.
+inline void HoldHangingStone(engine::Component& stone, bool big, bool falling, engine::Handle<engine::Rigidbody2D>& body,
+                             std::vector<engine::Handle<engine::Rigidbody2D>>& pieces) {
+  body = stone.GetComponent<engine::Rigidbody2D>();
+  if (big) {
+    for (engine::Rigidbody2D* piece : stone.GetComponentsInChildren<engine::Rigidbody2D>(true)) {
+      if (piece == body.get()) continue;
+      piece->SetSimulated(false);
+      pieces.emplace_back(piece);
+    }
+  }
+  if (engine::Rigidbody2D* b = body.get(); b && !falling) b->SetConstraints(engine::kFreezeAll);
+}
+
+/// A big hanging stone bursting where it lands: its pieces fall free and all its sprites fade.
+inline void BurstHangingStone(engine::GameObject& stone, const std::vector<engine::Handle<engine::Rigidbody2D>>& pieces,
+                              float fadeSeconds) {
+  for (auto& piece : pieces)
+    if (engine::Rigidbody2D* p = piece.get()) p->SetSimulated(true);
+  for (engine::SpriteRenderer* s : SpritesOf(stone)) FadeSpriteOut(s, fadeSeconds, engine::Ease::InQuart);
 }
 
 }  // namespace dino

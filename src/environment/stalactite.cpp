@@ -11,16 +11,8 @@ namespace dino {
 
 void Stalactite::Start() {
   started_ = true;
-  body_ = GetComponent<engine::Rigidbody2D>();
-  if (big) {
-    for (engine::Rigidbody2D* piece : GetComponentsInChildren<engine::Rigidbody2D>(true)) {
-      if (piece == body_.get()) continue;
-      piece->SetSimulated(false);
-      pieces_.emplace_back(piece);
-    }
-  }
   // A copy dropped before its first frame is already on its way down.
-  if (engine::Rigidbody2D* b = body_.get(); b && !falling_) b->SetConstraints(engine::kFreezeAll);
+  HoldHangingStone(*this, big, falling_, body_, pieces_);
 }
 
 void Stalactite::Fall() {
@@ -46,9 +38,7 @@ void Stalactite::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Stalactite::Land(const engine::Collision2D& collision) {
   const bool player = IsPlayerTag(collision.gameObject->tag(), false);
   if (big) {
-    for (auto& piece : pieces_)
-      if (engine::Rigidbody2D* p = piece.get()) p->SetSimulated(true);
-    for (engine::SpriteRenderer* s : SpritesOf(gameObject())) FadeSpriteOut(s, kFadeTime, engine::Ease::InQuart);
+    BurstHangingStone(gameObject(), pieces_, kFadeTime);
     if (collision.rigidbody) collision.rigidbody->AddForce({-power, 0});
     for (auto& c : gameObject().components())
       if (auto* collider = dynamic_cast<engine::Collider2D*>(c.get())) collider->SetEnabled(false);

@@ -266,6 +266,17 @@ engine::Routine LevelController::SeaLaunchRoutine(engine::Handle<engine::ClipAni
   }
 }
 
+void LevelController::SwimBossIn(float distance, std::function<void()> arrived) {
+  BossController* b = boss.get();
+  if (!b) return;
+  engine::Handle<UIController> overlay(ui);
+  engine::tweens::Move(&b->gameObject(), b->transform().position() + engine::Vec3{distance, 0, 0}, inOutTime)
+      .OnComplete([overlay, arrived = std::move(arrived)] {
+        if (UIController* o = overlay.get()) o->ShowWarning();
+        if (arrived) arrived();
+      });
+}
+
 engine::Routine LevelController::DropStalagmites(engine::TemplateRef stone, int count, float gap, engine::Vec2 leftDown,
                                                  engine::Vec2 rightUp) {
   if (stone.empty()) co_return;

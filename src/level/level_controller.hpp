@@ -148,6 +148,9 @@ protected:
   /// after SeaLaunchWait the submarine is handed over (Exploration) with the game music and the
   /// underwater loop.
   engine::Routine SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher);
+  /// A sea level's opening: the boss swims distance to the right over inOutTime; the overlay's
+  /// warning and then arrived come when it gets there, however long the script waits meanwhile.
+  void SwimBossIn(float distance, std::function<void()> arrived);
   /// Drops count copies of stone at random points of the rectangle, gap seconds apart; each falls at once.
   static engine::Routine DropStalagmites(engine::TemplateRef stone, int count, float gap, engine::Vec2 leftDown,
                                          engine::Vec2 rightUp);

@@ -7,7 +7,6 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
-#include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/vehicle.hpp"
@@ -45,19 +44,14 @@ engine::Routine LevelEight::OpeningRoutine() {
     b->SetAnimation(b->swim, true);
     engine::Handle<Nothosaur> hb(b);
     engine::Handle<Sturgeon> hp(sturgeon);
-    engine::Handle<UIController> overlay(ui);
-    // The warning and the cries come when the boss arrives, however long the wait below.
-    engine::tweens::Move(&b->gameObject(), b->transform().position() + Vec3{static_cast<float>(moveDistance), 0, 0},
-                         inOutTime)
-        .OnComplete([hb, hp, overlay] {
-          if (UIController* o = overlay.get()) o->ShowWarning();
-          if (Nothosaur* boss = hb.get()) {
-            boss->SetAnimation(boss->yell, false);
-            boss->AddAnimation(boss->yell2, true);
-          }
-          // Astonished until the escape replaces it.
-          if (Sturgeon* prey = hp.get()) prey->SetAnimation(prey->astonish, true);
-        });
+    SwimBossIn(static_cast<float>(moveDistance), [hb, hp] {
+      if (Nothosaur* boss = hb.get()) {
+        boss->SetAnimation(boss->yell, false);
+        boss->AddAnimation(boss->yell2, true);
+      }
+      // Astonished until the escape replaces it.
+      if (Sturgeon* prey = hp.get()) prey->SetAnimation(prey->astonish, true);
+    });
   }
   co_await engine::Seconds{inOutTime + 1.6};
   if (Nothosaur* b = nothosaur.get()) b->MoveAlongPath(kOpeningBossPath, true, "");

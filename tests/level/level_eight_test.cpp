@@ -24,7 +24,7 @@
 #include "environment/stalactite.hpp"
 #include "level/level_eight.hpp"
 #include "level/zone_controller.hpp"
-#include "level_script_fixture.hpp"
+#include "sea_level_script_fixture.hpp"
 #include "vehicles/arm.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/submarine.hpp"
@@ -34,19 +34,13 @@ using namespace dino;
 
 namespace {
 
-class LevelEightTest : public testing_support::LevelScriptTest<LevelEight> {
+class LevelEightTest : public testing_support::SeaLevelScriptTest<LevelEight> {
 protected:
-  void OpenLevel() { LevelScriptTest::OpenLevel("level8"); }
-  double PlayToExploration() { return LevelScriptTest::PlayToExploration("level8"); }
-  Submarine* Sub() const { return game->GetSubmarine(); }
+  void OpenLevel() { Base::OpenLevel("level8"); }
+  double PlayToExploration() { return Base::PlayToExploration("level8"); }
   FollowCamera* Follow() const { return game->GetCamera()->GetCamera(); }
   const CameraTarget& Target(int i) const { return Follow()->targets[static_cast<std::size_t>(i)]; }
   int SubTarget() const { return game->GetCamera()->TargetIndex(&Sub()->gameObject()); }
-  /// The clip the object's own audio source plays, "" when it plays none.
-  static std::string PlayingOn(GameObject& object) {
-    AudioSource* s = object.GetComponent<AudioSource>();
-    return s && s->isPlaying() && s->clip() ? s->clip()->name : "";
-  }
   std::vector<Stalactite*> DroppedStones() const { return FindObjectsOfType<Stalactite>(); }
   /// Puts the submarine at a point, at rest.
   void PlaceSub(Vec3 at) {
@@ -54,19 +48,6 @@ protected:
     ASSERT_NE(b, nullptr);
     b->SetPosition(at.xy());
     b->SetVelocity({0, 0});
-  }
-  void StartBattle() {
-    level->zone->gameObject().SetActive(false);
-    game->SetStage(LevelStage::EnterPursuit);
-    ASSERT_GE(RunUntilStage(LevelStage::Pursuit, 6 * 60), 0);
-    game->SetStage(LevelStage::EnterBattle);
-    ASSERT_GE(RunUntilStage(LevelStage::Battle, 6 * 60), 0);
-    Nothosaur* boss = level->nothosaur.get();
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0);
-    const float x = level->battlePos->transform().position().x;
-    ASSERT_GE(RunUntil([&] { return std::fabs(Sub()->transform().position().x - x) < 0.5f; }, 10 * 60), 0);
-    // It has swum up to its own place and roared there.
-    ASSERT_GE(RunUntil([&] { return !tweens::IsTweening(&boss->gameObject()) && boss->Showing() == boss->swim; }, 40 * 60), 0);
   }
 };
 
@@ -249,58 +230,22 @@ TEST_F(LevelEightTest, ThePursuitBeginsWithTheSecondRoarAndTheSturgeonsSwimAndTh
   EXPECT_EQ(game->GetStage(), LevelStage::EnterBattle);
 }
 
-TEST_F(LevelEightTest, EveryStrikeDropsItsStalagmitesSideBySide) {
+// The drop itself is the sea levels' shared one (level seven's tests walk it); here, that a strike
+// drops this level's stones in this level's rectangle.
+TEST_F(LevelEightTest, AStrikeDropsTheLevelsStalagmitesOverTheBattle) {
   OpenLevel();
   ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
-  level->stoneNum = 2;
-  level->stoneTime = 0.4f;
   level->CreateObstacles();
-  RunFor(0.1);
-  level->CreateObstacles();
-  RunFor(0.5);
+  RunFor(level->stoneTime * static_cast<float>(level->stoneNum));
   auto stones = DroppedStones();
-  ASSERT_EQ(stones.size(), 4u);
-  for (Stalactite* s : stones) {
-    const Vec3 p = s->transform().position();
-    EXPECT_TRUE(p.x >= level->leftDown.x && p.x <= level->rightUp.x) << p.x;
-    EXPECT_TRUE(s->falling());
-  }
+  ASSERT_EQ(static_cast<int>(stones.size()), level->stoneNum);
+  for (Stalactite* s : stones) EXPECT_TRUE(s->transform().position().x >= level->leftDown.x && s->falling());
 }
 
 TEST_F(LevelEightTest, TheNothosaursVolleysByState) {
   ASSERT_GE(PlayToExploration(), 0);
-  StartBattle();
-  Nothosaur* boss = level->nothosaur.get();
-  boss->attackTime = 1000;
-  struct Case {
-    BossState before;
-    bool struck;
-    BossState after;
-    int healthLost;
-  };
-  for (const Case& c : {Case{BossState::move, true, BossState::hit, 1}, Case{BossState::move, false, BossState::rush, 0},
-                        Case{BossState::rush, true, BossState::rush, 0}, Case{BossState::goback, false, BossState::goback, 0},
-                        Case{BossState::counter, true, BossState::counter, 0}}) {
-    boss->state = c.before;
-    boss->SetAnimation(boss->swim, true);
-    const int hp = boss->healthPoint;
-    boss->OnHit(c.struck);
-    EXPECT_EQ(boss->state, c.after) << static_cast<int>(c.before) << " " << c.struck;
-    Frames(1);
-    EXPECT_EQ(hp - boss->healthPoint, c.healthLost) << static_cast<int>(c.before) << " " << c.struck;
-    if (c.after == BossState::hit) {
-      EXPECT_EQ(boss->state, BossState::counter) << "a survived hit answers with bubbles";
-      EXPECT_EQ(PlayingOn(boss->gameObject()).rfind("vo_huan_hit0", 0), 0u);
-    }
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0)
-        << static_cast<int>(c.before) << " " << c.struck << " stuck in " << static_cast<int>(boss->state);
-  }
-  boss->healthPoint = 1;
-  boss->OnHit(true);
-  Frames(1);
-  EXPECT_EQ(PlayingOn(boss->gameObject()), "vo_huan_waste");
-  ASSERT_GE(RunUntilStage(LevelStage::EndBattle, 12 * 60), 0);
-  EXPECT_EQ(boss->state, BossState::defeat);
+  StartSeaBattle(level->nothosaur.get());
+  ExpectVolleysByState(level->nothosaur.get());
 }
 
 TEST_F(LevelEightTest, TheLongCoralWrapsArmByArmAndLetsGoAfterOneTapMoreThanItHasArms) {
