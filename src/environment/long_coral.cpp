@@ -117,9 +117,11 @@ engine::Routine LongCoral::ReleaseRoutine(int k) {
   co_await engine::Seconds{0.5f};
   busy_ = false;
   if (k != static_cast<int>(points.size()) - 1) co_return;
-  // The last arm: the submarine is free, whatever the finger is doing.
+  // The last arm: the submarine is free, whatever the finger is doing. A finger still down never
+  // lifts as a strain's end now, so the hum fades here as it would then.
   if (engine::ParticleSystem* p = ps.get()) p->Stop();
   if (CameraController* cam = Cam()) cam->Shake(false);
+  FadeHum();
   if (LevelHub* hub = LevelHub::Current()) hub->SetStage(LevelStage::Exploration);
   if (engine::TapRecognizer* taps = Taps()) taps->message.clear();
   if (MgrAudio* audio = App::GetAudio()) audio->RemoveSoundLater("submarine_bug", 0, false);
@@ -138,6 +140,11 @@ void LongCoral::SetStruggle(bool struggling) {
   }
   if (engine::ParticleSystem* p = ps.get()) p->Stop();
   if (CameraController* cam = Cam()) cam->Shake(false);
+  FadeHum();
+}
+
+void LongCoral::FadeHum() {
+  MgrAudio* audio = App::GetAudio();
   if (engine::AudioSource* hum = audio ? audio->GetSource(kHum) : nullptr) humFade_ = FadeVolume(hum, 0, 1);
 }
 

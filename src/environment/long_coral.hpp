@@ -57,6 +57,7 @@ private:
   engine::Routine WrapRoutine(engine::Vec3 a, engine::Vec3 b);
   engine::Routine ReleaseRoutine(int k);
   engine::TapRecognizer* Taps();
+  void FadeHum();
 
   bool busy_ = false;
   bool caught_ = false;

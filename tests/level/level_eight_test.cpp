@@ -292,9 +292,12 @@ TEST_F(LevelEightTest, TheLongCoralWrapsArmByArmAndLetsGoAfterOneTapMoreThanItHa
       EXPECT_FALSE(InControl());
     }
   }
-  // The last arm frees the submarine, with the finger still down.
+  // The last arm frees the submarine, with the finger still down: the strain's effects end, the
+  // hum too.
   EXPECT_EQ(game->GetStage(), LevelStage::Exploration);
   EXPECT_FALSE(coral->ps->isEmitting());
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(audio->GetSource(LongCoral::kHum)->volume, 0);
   EXPECT_TRUE(coral->GetComponent<TapRecognizer>()->message.empty());
   ASSERT_GE(RunUntilInControl(60), 0);
   PlaceSub(coral->transform().position());
