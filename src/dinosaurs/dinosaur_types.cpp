@@ -17,6 +17,7 @@
 #include "dinosaurs/hainosaurus.hpp"
 #include "dinosaurs/hyacinth.hpp"
 #include "dinosaurs/ichthyosaur.hpp"
+#include "dinosaurs/nothosaur.hpp"
 #include "dinosaurs/plesiosaurus.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/sea_boss.hpp"
@@ -28,6 +29,7 @@
 #include "dinosaurs/small_pachycephalosaur.hpp"
 #include "dinosaurs/small_stegosaurus.hpp"
 #include "dinosaurs/small_triceratops.hpp"
+#include "dinosaurs/sturgeon.hpp"
 #include "dinosaurs/suchomimus.hpp"
 #include "dinosaurs/supporter_controller.hpp"
 #include "dinosaurs/venom.hpp"
@@ -54,6 +56,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Hainosaurus>("Hainosaurus");
   r.Register<Hyacinth>("Hyacinth");
   r.Register<Ichthyosaur>("Ichthyosaur");
+  r.Register<Nothosaur>("Nothosaur");
   r.Register<Plesiosaurus>("Plesiosaurus");
   r.Register<PreyController>("PreyController");
   r.Register<SeaBoss>("SeaBoss");
@@ -65,6 +68,7 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<SmallPachycephalosaur>("SmallPachycephalosaur");
   r.Register<SmallStegosaurus>("SmallStegosaurus");
   r.Register<SmallTriceratops>("SmallTriceratops");
+  r.Register<Sturgeon>("Sturgeon");
   r.Register<Suchomimus>("Suchomimus");
   r.Register<SupporterController>("SupporterController");
   r.Register<Venom>("Venom");

@@ -21,16 +21,22 @@
 #include "environment/group_member.hpp"
 #include "environment/inkfish.hpp"
 #include "environment/jump_fish.hpp"
+#include "environment/long_coral.hpp"
 #include "environment/meteors.hpp"
+#include "environment/pipe_fish.hpp"
 #include "environment/red_fish.hpp"
+#include "environment/reef_creatures.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/rope.hpp"
 #include "environment/screw_anim.hpp"
+#include "environment/sea_ornaments.hpp"
 #include "environment/sea_plants.hpp"
+#include "environment/sea_stone.hpp"
 #include "environment/slow_grass.hpp"
 #include "environment/small_things.hpp"
 #include "environment/snail.hpp"
 #include "environment/stalactite.hpp"
+#include "environment/stone_pillar.hpp"
 #include "environment/stones.hpp"
 #include "environment/swamp.hpp"
 #include "environment/switch_scenes.hpp"
@@ -52,8 +58,10 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Algae>("Algae");
   r.Register<Ammonites>("Ammonites");
   r.Register<Ammonites2>("Ammonites2");
+  r.Register<Arch>("Arch");
   r.Register<BeAttacked>("BeAttacked");
   r.Register<BlinkEyes>("BlinkEyes");
+  r.Register<BubbleRotation>("BubbleRotation");
   r.Register<BurntWood>("BurntWood");
   r.Register<Branch>("Branch");
   r.Register<Chomper>("Chomper");
@@ -62,9 +70,11 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Collapse>("Collapse");
   r.Register<ColourfulFish>("ColourfulFish");
   r.Register<Cone>("Cone");
+  r.Register<Crocodile>("Crocodile");
   r.Register<DestoryByDistance>("DestoryByDistance");
   r.Register<DryVine>("DryVine");
   r.Register<Enchodus>("Enchodus");
+  r.Register<Eyeball>("Eyeball");
   r.Register<FallenLeaves>("FallenLeaves");
   r.Register<FallingRocks>("FallingRocks");
   r.Register<FirePit>("FirePit");
@@ -87,7 +97,10 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Jellyfish>("Jellyfish");
   r.Register<JumpFish>("JumpFish");
   r.Register<Jungle>("Jungle");
+  r.Register<LongCoral>("LongCoral");
   r.Register<ParticleDepth>("ParticleDepth");
+  r.Register<Pearl>("Pearl");
+  r.Register<PipeFish>("PipeFish");
   r.Register<PlantsColor>("PlantsColor");
   r.Register<Lizi>("Lizi");
   r.Register<Magma>("Magma");
@@ -102,16 +115,21 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<RedFish>("RedFish");
   r.Register<RedFishIncubator>("RedFishIncubator");
   r.Register<RemoveOutOfView>("RemoveOutOfView");
+  r.Register<RockGroup>("RockGroup");
   r.Register<Rope>("Rope");
   r.Register<RotatingParts>("RotatingParts");
   r.Register<ScrewAnim>("ScrewAnim");
   r.Register<Seaweed>("Seaweed");
+  r.Register<Shipwrecks>("Shipwrecks");
   r.Register<SlowGrass>("SlowGrass");
   r.Register<SlowZoom>("SlowZoom");
   r.Register<SmallThings>("SmallThings");
   r.Register<Snail>("Snail");
   r.Register<SoundTrigger>("SoundTrigger");
+  r.Register<SpecialBoat>("SpecialBoat");
   r.Register<Stalactite>("Stalactite");
+  r.Register<Stone>("Stone");
+  r.Register<StonePillar>("StonePillar");
   r.Register<StoneTable>("StoneTable");
   r.Register<Swamp>("Swamp");
   r.Register<SwapFish>("SwapFish");

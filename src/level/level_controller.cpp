@@ -279,6 +279,17 @@ engine::Tween LevelController::MoveBy(engine::GameObject* object, engine::Vec3 d
       .SetClock(engine::TweenClock::Fixed);
 }
 
+void LevelController::SwimBossIn(float distance, std::function<void()> arrived) {
+  BossController* b = boss.get();
+  if (!b) return;
+  engine::Handle<UIController> overlay(ui);
+  engine::tweens::Move(&b->gameObject(), b->transform().position() + engine::Vec3{distance, 0, 0}, inOutTime)
+      .OnComplete([overlay, arrived = std::move(arrived)] {
+        if (UIController* o = overlay.get()) o->ShowWarning();
+        if (arrived) arrived();
+      });
+}
+
 void LevelController::EndLiftStart(engine::AudioSource* startSound) {
   GameController* game = Game();
   if (game) game->ReattachVehicle();

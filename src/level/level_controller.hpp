@@ -12,6 +12,7 @@
 #include "dinosaurs/boss_controller.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/supporter_controller.hpp"
+#include "engine/anim/clip_animator.hpp"
 #include "level/finish_ui.hpp"
 #include "core/level_stage.hpp"
 #include "level/ui_controller.hpp"
@@ -148,6 +149,9 @@ protected:
   /// The servo sound fades in over 3 s and the launcher plays its clip 0.5 s in; after SeaLaunchWait
   /// the submarine is reattached, Exploration, and the play music and the sea's murmur start.
   engine::Routine SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher);
+  /// A sea level's opening: the boss swims distance to the right over inOutTime; the overlay's
+  /// warning and then arrived come when it gets there, however long the script waits meanwhile.
+  void SwimBossIn(float distance, std::function<void()> arrived);
   /// One boss strike in a cave: count copies of the stalagmite template, each at a random point of
   /// the rectangle and falling at once, gap seconds apart. Several may run side by side.
   engine::Routine DropStalagmites(engine::TemplateRef stalagmite, int count, float gap, engine::Vec2 leftDown,

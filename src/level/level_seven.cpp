@@ -11,7 +11,6 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "environment/prop_helpers.hpp"
 #include "level/game_controller.hpp"
-#include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/submarine.hpp"
@@ -50,21 +49,16 @@ engine::Routine LevelSeven::OpeningRoutine() {
     b->SetAnimation(b->swim, true);
     engine::Handle<Ichthyosaur> hb(b);
     engine::Handle<Plesiosaurus> hp(plesiosaurus);
-    engine::Handle<UIController> overlay(ui);
-    // The warning and the cries come when the boss arrives, however long the wait below.
-    engine::tweens::Move(&b->gameObject(), b->transform().position() + Vec3{static_cast<float>(moveDistance), 0, 0},
-                         inOutTime)
-        .OnComplete([hb, hp, overlay] {
-          if (UIController* o = overlay.get()) o->ShowWarning();
-          if (Ichthyosaur* boss = hb.get()) {
-            boss->SetAnimation(boss->yell, false);
-            boss->AddAnimation(boss->swim, true);
-          }
-          if (Plesiosaurus* prey = hp.get()) {
-            prey->SetAnimation(prey->astonish, false);
-            prey->AddAnimation(prey->idle, true);
-          }
-        });
+    SwimBossIn(static_cast<float>(moveDistance), [hb, hp] {
+      if (Ichthyosaur* boss = hb.get()) {
+        boss->SetAnimation(boss->yell, false);
+        boss->AddAnimation(boss->swim, true);
+      }
+      if (Plesiosaurus* prey = hp.get()) {
+        prey->SetAnimation(prey->astonish, false);
+        prey->AddAnimation(prey->idle, true);
+      }
+    });
   }
   co_await engine::Seconds{inOutTime + 2};
   if (Ichthyosaur* b = ichthyosaur.get()) b->MoveAlongPath(5, false, "");

@@ -8,6 +8,7 @@
 #include "level/go_ahead.hpp"
 #include "level/guide_button.hpp"
 #include "level/level_controller.hpp"
+#include "level/level_eight.hpp"
 #include "level/level_five.hpp"
 #include "level/level_four.hpp"
 #include "level/level_one.hpp"
@@ -38,6 +39,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelFour>("LevelFour");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelSeven>("LevelSeven");
+  r.Register<LevelEight>("LevelEight");
   r.Register<LevelTen>("LevelTen");
   r.Register<LevelSix>("LevelSix");
   r.Register<LevelThree>("LevelThree");

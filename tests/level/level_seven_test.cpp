@@ -18,7 +18,7 @@
 #include "environment/water.hpp"
 #include "level/level_seven.hpp"
 #include "level/zone_controller.hpp"
-#include "level_script_fixture.hpp"
+#include "sea_level_script_fixture.hpp"
 #include "vehicles/submarine.hpp"
 
 using namespace engine;
@@ -26,37 +26,17 @@ using namespace dino;
 
 namespace {
 
-class LevelSevenTest : public testing_support::LevelScriptTest<LevelSeven> {
+class LevelSevenTest : public testing_support::SeaLevelScriptTest<LevelSeven> {
 protected:
-  void OpenLevel() { LevelScriptTest::OpenLevel("level7"); }
-  double PlayToExploration() { return LevelScriptTest::PlayToExploration("level7"); }
-  Submarine* Sub() const { return game->GetSubmarine(); }
-  /// The clip the object's own audio source plays, "" when it plays none.
-  static std::string PlayingOn(GameObject& object) {
-    AudioSource* s = object.GetComponent<AudioSource>();
-    return s && s->isPlaying() && s->clip() ? s->clip()->name : "";
-  }
+  void OpenLevel() { Base::OpenLevel("level7"); }
+  double PlayToExploration() { return Base::PlayToExploration("level7"); }
   std::vector<Stalactite*> DroppedStones() const {
     std::vector<Stalactite*> out;
     for (Stalactite* s : FindObjectsOfType<Stalactite>())
       if (s->gameObject().name() != "Stalactite") out.push_back(s);  // the ledge's own stays out
     return out;
   }
-  void StartBattle() {
-    // Straight there: the route's checkpoints the submarine is carried past would start their scenes.
-    level->zone->gameObject().SetActive(false);
-    game->SetStage(LevelStage::EnterPursuit);
-    ASSERT_GE(RunUntilStage(LevelStage::Pursuit, 6 * 60), 0);
-    game->SetStage(LevelStage::EnterBattle);
-    ASSERT_GE(RunUntilStage(LevelStage::Battle, 6 * 60), 0);
-    Ichthyosaur* boss = level->ichthyosaur.get();
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0);
-    // The submarine is brought to its battle place.
-    const float x = level->battlePos->transform().position().x;
-    ASSERT_GE(RunUntil([&] { return std::fabs(Sub()->transform().position().x - x) < 0.5f; }, 10 * 60), 0);
-    // And the boss has swum up to its own.
-    ASSERT_GE(RunUntil([&] { return std::fabs(boss->transform().position().x - boss->battlePos.x) < 4; }, 30 * 60), 0);
-  }
+  void StartBattle() { StartSeaBattle(level->ichthyosaur.get()); }
 };
 
 TEST_F(LevelSevenTest, TenCheckpointsEachHaveTheirOperationByNameAndTheBossFifteenPathPoints) {
@@ -264,32 +244,7 @@ TEST_F(LevelSevenTest, EveryStrikeDropsItsStalagmitesAndEachGoesOnceLanded) {
 TEST_F(LevelSevenTest, TheIchthyosaursVolleysByState) {
   ASSERT_GE(PlayToExploration(), 0);
   StartBattle();
-  Ichthyosaur* boss = level->ichthyosaur.get();
-  boss->attackTime = 1000;
-  struct Case {
-    BossState before;
-    bool struck;
-    BossState after;
-    int healthLost;
-  };
-  for (const Case& c : {Case{BossState::move, true, BossState::hit, 1}, Case{BossState::move, false, BossState::rush, 0},
-                        Case{BossState::rush, true, BossState::rush, 0}, Case{BossState::goback, true, BossState::goback, 0},
-                        Case{BossState::counter, true, BossState::counter, 0}}) {
-    boss->state = c.before;
-    boss->SetAnimation(boss->swim, true);
-    const int hp = boss->healthPoint;
-    boss->OnHit(c.struck);
-    EXPECT_EQ(boss->state, c.after) << static_cast<int>(c.before) << " " << c.struck;
-    Frames(1);
-    EXPECT_EQ(hp - boss->healthPoint, c.healthLost) << static_cast<int>(c.before) << " " << c.struck;
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0)
-        << static_cast<int>(c.before) << " " << c.struck << " stuck in " << static_cast<int>(boss->state);
-  }
-  // Its last hit: the defeat run-off ends the battle.
-  boss->healthPoint = 1;
-  boss->OnHit(true);
-  ASSERT_GE(RunUntilStage(LevelStage::EndBattle, 12 * 60), 0);
-  EXPECT_EQ(boss->state, BossState::defeat);
+  ExpectVolleysByState(level->ichthyosaur.get());
 }
 
 // The battle as a child plays it: a strike pushes the submarine back, and its aim and volley still

@@ -1,6 +1,8 @@
 // The dinosaur book, opened from the level map and played by touches.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/app.hpp"
 #include "core/mgr_language.hpp"
 #include "core/saved_keys.hpp"
@@ -9,6 +11,7 @@
 #include "engine/store/settings_store.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_sprite.hpp"
+#include "menus/dinosaur_btn.hpp"
 #include "menus/dinosaur_select.hpp"
 #include "menus/go_dinosaur.hpp"
 #include "support/menu_fixture.hpp"
@@ -23,11 +26,15 @@ protected:
   static DinosaurSelect* Book() { return At("Book")->GetComponent<DinosaurSelect>(); }
   static bool Shown(const std::string& path) { return At(path)->activeInHierarchy(); }
   static GameObject* Button(int n) { return At("UI/Strip/Content/Btn" + std::to_string(n)); }
-  void OpenBookFromMap() {
+  /// beforeItDecides runs once the book's scene is in and before the book has chosen its figures.
+  void OpenBookFromMap(const std::function<void()>& beforeItDecides = {}) {
     Open("12_level_select");
     Frames(30);
     TapUI("UI/Book");
     ASSERT_TRUE(RunUntilScene("dinosaur_book", 6 * 60));
+    if (!beforeItDecides) return;
+    ASSERT_TRUE(Book()->unlocked.empty()) << "the book decided already";
+    beforeItDecides();
   }
 };
 
@@ -35,8 +42,11 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   // What finishing level one stores.
   SavedKeys::UnlockDinosaur(1);
   SavedKeys::UnlockDinosaur(2);
-  SavedKeys::UnlockDinosaur(15);  // its level is not in the game yet: it stays a sketch
-  OpenBookFromMap();
+  SavedKeys::UnlockDinosaur(15);  // stored, but its level is not in the game yet: it stays a sketch
+  OpenBookFromMap([] {
+    // A button whose level has no scene stands in for a level not made yet.
+    Button(15)->GetComponent<DinosaurBtn>()->levelName = "no_such_level";
+  });
   Frames(4 * 60);  // the strip has glided in
   DinosaurSelect* book = Book();
   EXPECT_EQ(book->currentIndex, 0);
@@ -59,7 +69,7 @@ TEST_F(DinosaurBookTest, LevelOnesDinosaursLiveTheOthersAreSketchesAndThePlaceIs
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino3"));
   choose(5);
   EXPECT_FALSE(Shown("Stage/Dinosaur/Dino5"));
-  EXPECT_FALSE(Book()->Unlocked(14));  // stored, but its level is not in the game
+  EXPECT_FALSE(Book()->Unlocked(14));  // stored, but its level has no scene
   Drag({1100, 620}, -60, 14);  // scroll on along the strip
   Frames(30);
   int seen = 0;

@@ -151,6 +151,10 @@ TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoL
   PlayLevelFromItsIcon("level7", "Icons/Level7", 20, Vehicle::Boat);
 }
 
+TEST_F(MenusToLevelTest, LevelEightsIconLeadsThroughTheDriverAndBoatScreensIntoLevelEight) {
+  PlayLevelFromItsIcon("level8", "Icons/Level8", 20, Vehicle::Boat);
+}
+
 TEST_F(MenusToLevelTest, LevelTensIconLeadsThroughTheDriverAndBoatScreensIntoLevelTen) {
   PlayLevelFromItsIcon("level10", "Icons/Level10", 20, Vehicle::Boat);
 }
