@@ -15,6 +15,8 @@
 #include "dinosaurs/dilophosaurus.hpp"
 #include "dinosaurs/green_mucus.hpp"
 #include "dinosaurs/ichthyosaur.hpp"
+#include "dinosaurs/leedsichthys.hpp"
+#include "dinosaurs/mosasaurus.hpp"
 #include "dinosaurs/plesiosaurus.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/sea_boss.hpp"
@@ -50,6 +52,8 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Dilophosaurus>("Dilophosaurus");
   r.Register<GreenMucus>("GreenMucus");
   r.Register<Ichthyosaur>("Ichthyosaur");
+  r.Register<Leedsichthys>("Leedsichthys");
+  r.Register<Mosasaurus>("Mosasaurus");
   r.Register<Plesiosaurus>("Plesiosaurus");
   r.Register<PreyController>("PreyController");
   r.Register<SeaBoss>("SeaBoss");

@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "environment/prop_helpers.hpp"
 #include "level/game_controller.hpp"
+#include "level/stalagmite_drop.hpp"
 #include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
@@ -113,18 +114,7 @@ engine::Routine LevelSeven::StartGameRoutine() {
 
 void LevelSeven::CreateObstacles() {
   LevelController::CreateObstacles();
-  StartRoutine(StalagmiteRoutine());
-}
-
-engine::Routine LevelSeven::StalagmiteRoutine() {
-  if (stalagmite.empty()) co_return;
-  for (int i = 0; i < stoneNum; ++i) {
-    const float x = engine::Random::Range(leftDown.x, rightUp.x);
-    const float y = engine::Random::Range(leftDown.y, rightUp.y);
-    if (engine::GameObject* stone = engine::Instantiate(stalagmite, Vec3{x, y, 0}, 0, nullptr))
-      if (Stalactite* s = stone->GetComponent<Stalactite>()) s->Fall();
-    co_await engine::Seconds{stoneTime};
-  }
+  StartRoutine(DropStalagmites({stalagmite, stoneNum, stoneTime, leftDown, rightUp}));
 }
 
 // The route's checkpoints, by the names of their objects in the scene; the first is the trigger itself.

@@ -64,7 +64,6 @@ public:
 private:
   engine::Routine OpeningRoutine();
   engine::Routine StartGameRoutine();
-  engine::Routine StalagmiteRoutine();
   engine::Routine SchoolRoutine(engine::Handle<GroupController> school, float bossPathTime);
   engine::Routine BossAmbushRoutine();
   void OnAmbushShot();
