@@ -151,4 +151,8 @@ TEST_F(MenusToLevelTest, LevelSevensIconLeadsThroughTheDriverAndBoatScreensIntoL
   PlayLevelFromItsIcon("level7", "Icons/Level7", 20, Vehicle::Boat);
 }
 
+TEST_F(MenusToLevelTest, LevelNinesIconLeadsThroughTheDriverAndBoatScreensIntoLevelNine) {
+  PlayLevelFromItsIcon("level9", "Icons/Level9", 26, Vehicle::Boat);
+}
+
 }  // namespace
