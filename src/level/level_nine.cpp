@@ -9,6 +9,7 @@
 #include "core/mgr_tool.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
+#include "level/sea_launch.hpp"
 #include "level/stalagmite_drop.hpp"
 #include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
@@ -119,20 +120,10 @@ void LevelNine::RoleEnter() {
   StartRoutine(DiveRoutine());
 }
 
-float LevelNine::StartGameWait() const {
-  const engine::ClipAnimator* a = anim.get();
-  return (a ? a->ClipLength(kStartClip) : 0) + static_cast<float>(startTime) + 0.5f;
-}
+float LevelNine::StartGameWait() const { return SeaLaunchWait(anim.get(), startTime); }
 
 engine::Routine LevelNine::DiveRoutine() {
-  if (MgrAudio* audio = App::GetAudio())
-    if (engine::AudioSource* servo = audio->PlayEffect("anm_servo_vh", 0)) FadeVolume(servo, 1, 3);
-  engine::Handle<engine::ClipAnimator> launch(anim);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(0.5f, this, [launch] {
-      if (engine::ClipAnimator* a = launch.get()) a->Play(kStartClip);
-    });
-  co_await engine::Seconds{StartGameWait()};
+  co_await engine::Seconds{StartSeaLaunch(*this, anim, startTime)};
   if (GameController* g = Game()) g->ReattachVehicle();
   if (CameraController* c = Camera()) c->SetTargetInfluence(kBossCameraTarget, 1, 1, 0, 0);
   if (MgrAudio* audio = App::GetAudio()) audio->PlaySound("amb_underwater", true, 0.1f, 1, nullptr, false);

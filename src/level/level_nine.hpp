@@ -9,6 +9,7 @@
 #include "environment/fish_swarm.hpp"
 #include "environment/octopus.hpp"
 #include "level/level_controller.hpp"
+#include "level/sea_launch.hpp"
 
 namespace dino {
 
@@ -32,7 +33,7 @@ public:
   engine::Vec3 preyScale{1, 1, 1};
   engine::Handle<Mosasaurus> mosasaurus;
   engine::Handle<Leedsichthys> leedsichthys;
-  static constexpr const char* kStartClip = "StartGame";
+  static constexpr const char* kStartClip = kSeaLaunchClip;
   static constexpr float kPreyRun = 17.5f;   ///< the prey's swim in
   static constexpr float kBossRun = 27.5f;   ///< the boss's rush in, after half the prey's time
   static constexpr float kRaceRun = 30;      ///< both race off

@@ -12,6 +12,7 @@
 #include "engine/tween/transform_tweens.hpp"
 #include "environment/prop_helpers.hpp"
 #include "level/game_controller.hpp"
+#include "level/sea_launch.hpp"
 #include "level/stalagmite_drop.hpp"
 #include "level/ui_controller.hpp"
 #include "vehicles/camera_controller.hpp"
@@ -90,20 +91,10 @@ void LevelSeven::RoleEnter() {
   StartRoutine(StartGameRoutine());
 }
 
-float LevelSeven::StartGameWait() const {
-  const engine::ClipAnimator* a = anim.get();
-  return (a ? a->ClipLength(kStartClip) : 0) + static_cast<float>(startTime) + 0.5f;
-}
+float LevelSeven::StartGameWait() const { return SeaLaunchWait(anim.get(), startTime); }
 
 engine::Routine LevelSeven::StartGameRoutine() {
-  if (MgrAudio* audio = App::GetAudio())
-    if (engine::AudioSource* servo = audio->PlaySound("anm_servo_vh", false, 0, 1, nullptr, false)) FadeVolume(servo, 1, 3);
-  engine::Handle<engine::ClipAnimator> launch(anim);
-  if (MgrTool* tool = App::GetTool())
-    tool->DelayCall(0.5f, this, [launch] {
-      if (engine::ClipAnimator* a = launch.get()) a->Play(kStartClip);
-    });
-  co_await engine::Seconds{StartGameWait()};
+  co_await engine::Seconds{StartSeaLaunch(*this, anim, startTime)};
   if (GameController* g = Game()) g->ReattachVehicle();
   SetGameStage(LevelStage::Exploration);
   if (MgrAudio* audio = App::GetAudio()) {

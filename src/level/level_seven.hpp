@@ -11,6 +11,7 @@
 #include "environment/group_controller.hpp"
 #include "environment/stalactite.hpp"
 #include "level/level_controller.hpp"
+#include "level/sea_launch.hpp"
 
 namespace dino {
 
@@ -37,7 +38,7 @@ public:
   std::vector<engine::Handle<engine::Rigidbody2D>> bodys;
   engine::Handle<Ichthyosaur> ichthyosaur;
   engine::Handle<Plesiosaurus> plesiosaurus;
-  static constexpr const char* kStartClip = "StartGame";
+  static constexpr const char* kStartClip = kSeaLaunchClip;
 
   static void Describe(engine::Fields<LevelSeven>& f);
 

@@ -40,10 +40,6 @@ protected:
   }
   Collider2D& Hull() const { return *Sub()->gameObject().GetComponent<BoxCollider2D>(); }
   const std::string& Showing(PreyController* p) const { return p->skeleton->CurrentAnimationName(); }
-  static std::string PlayingOn(GameObject& object) {
-    AudioSource* s = object.GetComponent<AudioSource>();
-    return s && s->isPlaying() && s->clip() ? s->clip()->name : "";
-  }
   CameraTarget& CameraTargetAt(int i) { return game->GetCamera()->GetCamera()->targets.at(static_cast<std::size_t>(i)); }
   std::size_t Stones() const { return FindObjectsOfType<Stalactite>().size(); }
   int FullStrikes() const {
@@ -301,44 +297,23 @@ TEST_F(LevelNineTest, EveryStrikeDropsItsStalagmitesAndTwoStrikesDropSideBySide)
   EXPECT_EQ(Stones(), left);
 }
 
-// The Mosasaurus's answer to a volley, by its state: what it does next and what it costs it.
+// The Mosasaurus's answer to a volley, by its state (the sea core's table), and no hit taken while
+// it roars.
 TEST_F(LevelNineTest, TheMosasaursVolleysByState) {
   ASSERT_GE(PlayToExploration(), 0);
   StartBattle();
   Mosasaurus* boss = level->mosasaurus.get();
   boss->attackTime = 1000;
-  struct Case {
-    BossState before;
-    bool struck;
-    BossState after;
-    int healthLost;
-  };
-  for (const Case& c : {Case{BossState::move, true, BossState::hit, 1}, Case{BossState::move, false, BossState::rush, 0},
-                        Case{BossState::rush, true, BossState::rush, 0}, Case{BossState::goback, true, BossState::goback, 0},
-                        Case{BossState::counter, true, BossState::counter, 0}}) {
-    boss->state = c.before;
-    boss->SetAnimation(boss->swim, true);
-    const int hp = boss->healthPoint;
-    boss->OnHit(c.struck);
-    EXPECT_EQ(boss->state, c.after) << static_cast<int>(c.before) << " " << c.struck;
-    Frames(1);
-    EXPECT_EQ(hp - boss->healthPoint, c.healthLost) << static_cast<int>(c.before) << " " << c.struck;
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0)
-        << static_cast<int>(c.before) << " " << c.struck << " stuck in " << static_cast<int>(boss->state);
-  }
-  // A hit is not taken while it roars.
   boss->SetAnimation(boss->yell, false);
   boss->AddAnimation(boss->swim, true);
   const int hp = boss->healthPoint;
   boss->OnHit(true);
   RunFor(boss->skeleton->Duration(boss->yell) * 0.8);
-  EXPECT_EQ(boss->healthPoint, hp);
+  EXPECT_EQ(boss->healthPoint, hp) << "not while it roars";
   ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0);
-  // Health 7: the seventh battle hit defeats it, and its run-off ends the battle.
-  boss->healthPoint = 1;
-  boss->OnHit(true);
-  ASSERT_GE(RunUntilStage(LevelStage::EndBattle, 12 * 60), 0);
-  EXPECT_EQ(boss->state, BossState::defeat);
+  EXPECT_EQ(boss->healthPoint, hp - 1) << "once the roar is over";
+  boss->healthPoint = 7;
+  ExpectSeaBossVolleysByState(boss);
 }
 
 // Bubbles and tail strikes share one flag: full, soft, full... over both kinds. Only a full tail

@@ -31,11 +31,6 @@ protected:
   void OpenLevel() { LevelScriptTest::OpenLevel("level7"); }
   double PlayToExploration() { return LevelScriptTest::PlayToExploration("level7"); }
   Submarine* Sub() const { return game->GetSubmarine(); }
-  /// The clip the object's own audio source plays, "" when it plays none.
-  static std::string PlayingOn(GameObject& object) {
-    AudioSource* s = object.GetComponent<AudioSource>();
-    return s && s->isPlaying() && s->clip() ? s->clip()->name : "";
-  }
   std::vector<Stalactite*> DroppedStones() const {
     std::vector<Stalactite*> out;
     for (Stalactite* s : FindObjectsOfType<Stalactite>())
@@ -264,32 +259,7 @@ TEST_F(LevelSevenTest, EveryStrikeDropsItsStalagmitesAndEachGoesOnceLanded) {
 TEST_F(LevelSevenTest, TheIchthyosaursVolleysByState) {
   ASSERT_GE(PlayToExploration(), 0);
   StartBattle();
-  Ichthyosaur* boss = level->ichthyosaur.get();
-  boss->attackTime = 1000;
-  struct Case {
-    BossState before;
-    bool struck;
-    BossState after;
-    int healthLost;
-  };
-  for (const Case& c : {Case{BossState::move, true, BossState::hit, 1}, Case{BossState::move, false, BossState::rush, 0},
-                        Case{BossState::rush, true, BossState::rush, 0}, Case{BossState::goback, true, BossState::goback, 0},
-                        Case{BossState::counter, true, BossState::counter, 0}}) {
-    boss->state = c.before;
-    boss->SetAnimation(boss->swim, true);
-    const int hp = boss->healthPoint;
-    boss->OnHit(c.struck);
-    EXPECT_EQ(boss->state, c.after) << static_cast<int>(c.before) << " " << c.struck;
-    Frames(1);
-    EXPECT_EQ(hp - boss->healthPoint, c.healthLost) << static_cast<int>(c.before) << " " << c.struck;
-    ASSERT_GE(RunUntil([&] { return boss->state == BossState::move; }, 20 * 60), 0)
-        << static_cast<int>(c.before) << " " << c.struck << " stuck in " << static_cast<int>(boss->state);
-  }
-  // Its last hit: the defeat run-off ends the battle.
-  boss->healthPoint = 1;
-  boss->OnHit(true);
-  ASSERT_GE(RunUntilStage(LevelStage::EndBattle, 12 * 60), 0);
-  EXPECT_EQ(boss->state, BossState::defeat);
+  ExpectSeaBossVolleysByState(level->ichthyosaur.get());
 }
 
 // The battle as a child plays it: a strike pushes the submarine back, and its aim and volley still
