@@ -66,10 +66,16 @@ void Volcano::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Volcano::OnTriggerExit2D(engine::Collider2D& other) {
   if (!IsPlayerCollider(other)) return;
-  // Freezing the vehicle's body (its control stopped) restarts its contacts where it is: only a
-  // vehicle that is outside has left.
+  StartRoutine(ConfirmLeaving(engine::Handle<engine::Collider2D>(&other)));
+}
+
+engine::Routine Volcano::ConfirmLeaving(engine::Handle<engine::Collider2D> vehicle) {
+  // Freezing the vehicle's body (its control stopped) ends its contacts and begins them again in the
+  // same step, where it is: only a vehicle that no longer touches the trigger a step later has left.
+  co_await engine::FixedStep{};
   const engine::Collider2D* own = GetComponent<engine::Collider2D>();
-  if (own && own->OverlapPoint(other.transform().position().xy())) return;
+  const engine::Collider2D* other = vehicle.get();
+  if (own && other && own->IsTouching(*other)) co_return;
   SetStage(LevelStage::Exploration);
 }
 

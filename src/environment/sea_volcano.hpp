@@ -5,7 +5,9 @@
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/content/fields.hpp"
 #include "engine/object/component.hpp"
+#include "engine/physics/collider2d.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/time/routine.hpp"
 
 namespace engine {
 struct AnimationEvent;
@@ -47,6 +49,7 @@ public:
   bool bigBeat() const { return bigBeat_; }
 
 private:
+  engine::Routine ConfirmLeaving(engine::Handle<engine::Collider2D> vehicle);
   void BigBeat();
   void SmallBeat();
   bool triggered_ = false;

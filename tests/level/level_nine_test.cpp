@@ -423,6 +423,7 @@ TEST_F(LevelNineTest, TheVolcanoCarriesTheSubmarineToItsEndOnTheBigBeatAndLeavin
   EXPECT_EQ(game->GetStage(), LevelStage::CrossShow);
   EXPECT_FALSE(InControl());
   volcano->OnTriggerExit2D(Hull());  // still inside
+  Frames(2);
   EXPECT_EQ(game->GetStage(), LevelStage::CrossShow);
   EXPECT_TRUE(volcano->bigBeat());
   ASSERT_GE(RunUntil([&] { return !volcano->bigBeat(); }, 2 * 60), 0) << "the big beat comes first";
@@ -445,6 +446,7 @@ TEST_F(LevelNineTest, LeavingTheVolcanoBeforeAnyBeatStillHandsControlBack) {
   EXPECT_EQ(game->GetStage(), LevelStage::CrossShow);
   EXPECT_TRUE(volcano->bigBeat());
   volcano->OnTriggerExit2D(Hull());  // the submarine is far from it
+  Frames(2);
   EXPECT_EQ(game->GetStage(), LevelStage::Exploration);
   EXPECT_TRUE(InControl());
 }
