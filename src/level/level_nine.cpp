@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "core/app.hpp"
-#include "core/audio_fade.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
-#include "core/mgr_tool.hpp"
 #include "engine/tween/transform_tweens.hpp"
 #include "level/game_controller.hpp"
 #include "level/sea_launch.hpp"
