@@ -18,6 +18,8 @@
 #include "dinosaurs/hyacinth.hpp"
 #include "dinosaurs/ichthyosaur.hpp"
 #include "dinosaurs/nothosaur.hpp"
+#include "dinosaurs/leedsichthys.hpp"
+#include "dinosaurs/mosasaurus.hpp"
 #include "dinosaurs/plesiosaurus.hpp"
 #include "dinosaurs/prey_controller.hpp"
 #include "dinosaurs/sea_boss.hpp"
@@ -57,6 +59,8 @@ void RegisterDinosaurComponentTypes(engine::ComponentRegistry& r) {
   r.Register<Hyacinth>("Hyacinth");
   r.Register<Ichthyosaur>("Ichthyosaur");
   r.Register<Nothosaur>("Nothosaur");
+  r.Register<Leedsichthys>("Leedsichthys");
+  r.Register<Mosasaurus>("Mosasaurus");
   r.Register<Plesiosaurus>("Plesiosaurus");
   r.Register<PreyController>("PreyController");
   r.Register<SeaBoss>("SeaBoss");

@@ -15,6 +15,7 @@
 #include "environment/falling_rocks.hpp"
 #include "environment/fire_pit.hpp"
 #include "environment/fish_bone.hpp"
+#include "environment/fish_swarm.hpp"
 #include "environment/floating_object.hpp"
 #include "environment/flower_plant.hpp"
 #include "environment/group_controller.hpp"
@@ -23,15 +24,19 @@
 #include "environment/jump_fish.hpp"
 #include "environment/long_coral.hpp"
 #include "environment/meteors.hpp"
+#include "environment/octopus.hpp"
 #include "environment/pipe_fish.hpp"
 #include "environment/red_fish.hpp"
 #include "environment/reef_creatures.hpp"
 #include "environment/remove_out_of_view.hpp"
 #include "environment/rope.hpp"
 #include "environment/screw_anim.hpp"
+#include "environment/sea_anemone.hpp"
 #include "environment/sea_ornaments.hpp"
 #include "environment/sea_plants.hpp"
 #include "environment/sea_stone.hpp"
+#include "environment/sea_volcano.hpp"
+#include "environment/shang_mu.hpp"
 #include "environment/slow_grass.hpp"
 #include "environment/small_things.hpp"
 #include "environment/snail.hpp"
@@ -149,6 +154,12 @@ void RegisterEnvironmentComponentTypes(engine::ComponentRegistry& r) {
   r.Register<WoodCollision>("WoodCollision");
   r.Register<WoodController>("WoodController");
   r.Register<WoodInteraction>("WoodInteraction");
+  r.Register<Anemone>("Anemone");
+  r.Register<FishSwarm>("FishSwarm");
+  r.Register<Octopus>("Octopus");
+  r.Register<SeaAnemone>("SeaAnemone");
+  r.Register<ShangMu>("ShangMu");
+  r.Register<Volcano>("Volcano");
 }
 
 }  // namespace dino

@@ -235,14 +235,18 @@ float LevelController::SeaLaunchWait(const engine::ClipAnimator* launcher) const
   return (launcher ? launcher->ClipLength(kSeaLaunchClip) : 0) + static_cast<float>(startTime) + 0.5f;
 }
 
-engine::Routine LevelController::SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher) {
+float LevelController::StartSeaLaunch(engine::Handle<engine::ClipAnimator> launcher) {
   if (MgrAudio* audio = App::GetAudio())
     if (engine::AudioSource* servo = audio->PlaySound("anm_servo_vh", false, 0, 1, nullptr, false)) FadeVolume(servo, 1, 3);
   if (MgrTool* tool = App::GetTool())
     tool->DelayCall(0.5f, this, [launcher] {
       if (engine::ClipAnimator* a = launcher.get()) a->Play(kSeaLaunchClip);
     });
-  co_await engine::Seconds{SeaLaunchWait(launcher.get())};
+  return SeaLaunchWait(launcher.get());
+}
+
+engine::Routine LevelController::SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher) {
+  co_await engine::Seconds{StartSeaLaunch(launcher)};
   if (GameController* g = Game()) g->ReattachVehicle();
   SetGameStage(LevelStage::Exploration);
   if (MgrAudio* audio = App::GetAudio()) {

@@ -149,6 +149,9 @@ protected:
   /// The servo sound fades in over 3 s and the launcher plays its clip 0.5 s in; after SeaLaunchWait
   /// the submarine is reattached, Exploration, and the play music and the sea's murmur start.
   engine::Routine SeaLaunchRoutine(engine::Handle<engine::ClipAnimator> launcher);
+  /// The launch's first half alone, for a level that hands over in its own way: the servo and the
+  /// clip as above; returns SeaLaunchWait.
+  float StartSeaLaunch(engine::Handle<engine::ClipAnimator> launcher);
   /// A sea level's opening: the boss swims distance to the right over inOutTime; the overlay's
   /// warning and then arrived come when it gets there, however long the script waits meanwhile.
   void SwimBossIn(float distance, std::function<void()> arrived);

@@ -3,7 +3,6 @@
 #include "core/app.hpp"
 #include "core/game_helper.hpp"
 #include "core/mgr_audio.hpp"
-#include "core/mgr_tool.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/render/sprite_renderer.hpp"

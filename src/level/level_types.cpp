@@ -11,6 +11,7 @@
 #include "level/level_eight.hpp"
 #include "level/level_five.hpp"
 #include "level/level_four.hpp"
+#include "level/level_nine.hpp"
 #include "level/level_one.hpp"
 #include "level/level_seven.hpp"
 #include "level/level_six.hpp"
@@ -37,6 +38,7 @@ void RegisterLevelComponentTypes(engine::ComponentRegistry& r) {
   r.Register<LevelController>("LevelController");
   r.Register<LevelFive>("LevelFive");
   r.Register<LevelFour>("LevelFour");
+  r.Register<LevelNine>("LevelNine");
   r.Register<LevelOne>("LevelOne");
   r.Register<LevelSeven>("LevelSeven");
   r.Register<LevelEight>("LevelEight");

@@ -66,7 +66,7 @@ const auto kSeeds = testing::Values(1);
 #else
 const auto kLevels = testing::Values(Level{"level1", 1}, Level{"level2", 2}, Level{"level3", 3},
                                      Level{"level4", 4}, Level{"level5", 5}, Level{"level6", 6},
-                                     Level{"level7", 7}, Level{"level8", 8},
+                                     Level{"level7", 7}, Level{"level8", 8}, Level{"level9", 9},
                                      Level{"level10", 10});
 const auto kSeeds = testing::Values(1, 2, 3);
 #endif

@@ -155,6 +155,10 @@ TEST_F(MenusToLevelTest, LevelEightsIconLeadsThroughTheDriverAndBoatScreensIntoL
   PlayLevelFromItsIcon("level8", "Icons/Level8", 20, Vehicle::Boat);
 }
 
+TEST_F(MenusToLevelTest, LevelNinesIconLeadsThroughTheDriverAndBoatScreensIntoLevelNine) {
+  PlayLevelFromItsIcon("level9", "Icons/Level9", 26, Vehicle::Boat);
+}
+
 TEST_F(MenusToLevelTest, LevelTensIconLeadsThroughTheDriverAndBoatScreensIntoLevelTen) {
   PlayLevelFromItsIcon("level10", "Icons/Level10", 20, Vehicle::Boat);
 }
