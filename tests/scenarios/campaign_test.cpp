@@ -17,9 +17,8 @@ using testing_support::PlayGame;
 
 #ifndef DC_SANITIZED
 
-// The levels the campaign plays: those of the map whose scene is in the game. Raise it as levels
-// are added (ten with every sea level in).
-constexpr int kCampaignLevels = 7;
+// The levels the campaign plays: those of the map whose scene is in the game, now every one.
+constexpr int kCampaignLevels = 10;
 // The icons on the map; those whose scene is not in the game are skipped.
 constexpr int kMapLevels = 10;
 
