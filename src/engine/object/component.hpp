@@ -81,6 +81,7 @@ private:
   friend class GameObject;
   friend class SceneManager;
   friend class ObjectBuilder;
+  friend bool IsFindable(const Component& c, bool includeInactive);
   GameObject* owner_ = nullptr;
   std::string typeName_;
   bool enabled_ = true;
