@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
@@ -42,6 +43,12 @@ protected:
     gCalls.clear();
   }
   std::vector<std::string> Take() { return std::exchange(gCalls, {}); }
+  /// What the frame-rate passes called (fixed steps fall on some frames and not others).
+  std::vector<std::string> TakeButFixed() {
+    auto calls = Take();
+    std::erase_if(calls, [](const std::string& c) { return c.ends_with(":FixedUpdate"); });
+    return calls;
+  }
 };
 
 using Calls = std::vector<std::string>;
@@ -54,6 +61,52 @@ TEST_F(LifecycleTest, AddComponentOnActiveObjectWakesAtOnceAndStartsBeforeFirstU
   EXPECT_EQ(Take(), (Calls{"a:Start", "a:Update", "a:LateUpdate"}));
   Frames(1);  // 2/60 s passes the first fixed step
   EXPECT_EQ(Take(), (Calls{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+/// In its Update, switches the others as told, to see who runs in the same pass.
+class Switcher : public Component {
+public:
+  std::vector<std::pair<Component*, bool>> enable;
+  std::vector<std::pair<GameObject*, bool>> activate;
+  void Update() override {
+    gCalls.push_back(gameObject().name() + ":Update");
+    for (auto [c, on] : std::exchange(enable, {})) c->SetEnabled(on);
+    for (auto [o, on] : std::exchange(activate, {})) o->SetActive(on);
+  }
+};
+
+TEST_F(LifecycleTest, WhatIsSwitchedDuringAPassRunsInItOnlyIfItsTurnIsStillAhead) {
+  // Made in this order, which is the order of every pass.
+  GameObject* early = GameObject::Create("early");
+  auto* earlyRec = early->AddComponent<Recorder>();
+  auto* sw = GameObject::Create("switch")->AddComponent<Switcher>();
+  GameObject* late = GameObject::Create("late");
+  auto* lateRec = late->AddComponent<Recorder>();
+  GameObject* later = GameObject::Create("later");
+  later->AddComponent<Recorder>();
+  Frames(1);
+  earlyRec->SetEnabled(false);
+  lateRec->SetEnabled(false);
+  later->SetActive(false);
+  Take();
+  // Back on during the pass: early's turn is past, late's and later's are ahead.
+  sw->enable = {{earlyRec, true}, {lateRec, true}};
+  sw->activate = {{later, true}};
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"switch:Update", "early:OnEnable", "late:OnEnable", "later:OnEnable", "late:Update",
+                           "later:Update", "early:LateUpdate", "late:LateUpdate", "later:LateUpdate"}));
+  // Off during the pass: neither runs again in it, and the pass goes on past them.
+  sw->enable = {{lateRec, false}};
+  sw->activate = {{early, false}};
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"early:Update", "switch:Update", "late:OnDisable", "early:OnDisable", "later:Update", "later:LateUpdate"}));
+  // Destroyed, and made anew: a newcomer goes last, after its Start.
+  Destroy(later);
+  GameObject::Create("new")->AddComponent<Recorder>();
+  Frames(1);
+  Take();
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"switch:Update", "new:Update", "new:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeToFirstActivation) {

@@ -49,7 +49,11 @@ void GameObject::SetActive(bool active) {
   if (SceneManager::Get().constructing()) {
     // Content being built: awake comes when the tree wakes.
     activeInHierarchy_ = active && parentActive;
-    for (auto& ch : children_) ch->activeInHierarchy_ = ch->activeSelf_ && activeInHierarchy_;
+    SceneManager::Get().RefreshObject(this);
+    for (auto& ch : children_) {
+      ch->activeInHierarchy_ = ch->activeSelf_ && activeInHierarchy_;
+      SceneManager::Get().RefreshObject(ch.get());
+    }
     return;
   }
   UpdateActiveInHierarchy(parentActive);
@@ -60,6 +64,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   auto& sm = SceneManager::Get();
+  sm.RefreshObject(this);
   // Snapshot: a hook may add components.
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
@@ -119,7 +124,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_.SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
   if (!sm.constructing()) UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
-  else activeInHierarchy_ = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
+  else {
+    activeInHierarchy_ = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
+    sm.RefreshObject(this);
+  }
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
