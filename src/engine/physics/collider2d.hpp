@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/object/component.hpp"
@@ -114,6 +115,9 @@ private:
   float lastLocalRotation_ = 0;
   bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
   Vec3 builtScale_;
+  // Whether a component would hear its contacts, as of these counts of component and parent changes.
+  std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;
+  bool heard_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/physics/joint2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -263,15 +264,24 @@ bool AnyContactHooks(const GameObject& o) {
   return false;
 }
 
-// Whether a contact of this collider reaches any component: the ones delivery would call.
-bool Heard(const Collider2D& c) {
-  if (AnyContactHooks(c.gameObject())) return true;
-  Rigidbody2D* rb = c.attachedRigidbody();
-  return rb && &rb->gameObject() != &c.gameObject() && AnyContactHooks(rb->gameObject());
-}
-
 Collider2D* Live(ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); }
 }  // namespace
+
+bool PhysicsWorld::Heard(Collider2D& c) {
+  // Looked at for every touching pair on every step: kept until a component comes or goes, or an
+  // object changes parents (which can change the body a collider belongs to).
+  std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  if (c.heardAtChanges_ == changes && c.heardAtReparents_ == reparents) return c.heard_;
+  bool heard = AnyContactHooks(c.gameObject());
+  if (!heard) {
+    Rigidbody2D* rb = c.attachedRigidbody();
+    heard = rb && &rb->gameObject() != &c.gameObject() && AnyContactHooks(rb->gameObject());
+  }
+  c.heardAtChanges_ = changes;
+  c.heardAtReparents_ = reparents;
+  c.heard_ = heard;
+  return heard;
+}
 
 void PhysicsWorld::QueueStays() {
   // A stay nobody would hear is not queued: a settled pile touches on every step, and working out

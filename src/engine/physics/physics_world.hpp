@@ -110,6 +110,8 @@ private:
   void QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact);
   void CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const;
   static void PointsOf(b2Contact* contact, const Collider2D& a, const Collider2D& b, Event& e);
+  /// Whether any component would hear a contact of the collider: the ones delivery would call.
+  static bool Heard(Collider2D& c);
   void OverlapPass();
   void QueueStays();
   void CheckJointBreaks();

@@ -35,6 +35,7 @@ SceneManager& SceneManager::Get() {
 void SceneManager::Register(Component* c) {
   c->registered_ = true;
   c->sequence_ = nextSequence_++;
+  ++componentChanges_;
   ++liveComponents_;
   Refresh(c);
 }
@@ -46,6 +47,7 @@ void SceneManager::Unregister(Component* c) {
       if (!(c->unusedHooks_ & (1 << h))) Remove(hooks_[h], c);
   c->listed_ = false;
   c->registered_ = false;
+  ++componentChanges_;
   --liveComponents_;
 }
 
@@ -170,8 +172,11 @@ void SceneManager::RunHook(unsigned char bit, Call call) {
   const bool outer = list.passing;
   const std::size_t outerCursor = list.cursor;
   list.passing = true;
-  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor)
+  constexpr std::size_t kAhead = 8;  // components lie all over the heap: ask for the next ones early
+  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+    if (list.cursor + kAhead < list.entries.size()) __builtin_prefetch(list.entries[list.cursor + kAhead].component);
     if (Component* c = list.entries[list.cursor].component) call(c);
+  }
   list.passing = outer;
   list.cursor = outerCursor;
 }

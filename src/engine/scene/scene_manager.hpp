@@ -89,6 +89,9 @@ public:
   void Refresh(Component* c);
   void RefreshObject(GameObject* o);
   std::size_t componentCount() const { return liveComponents_; }
+  /// How many times a component has been added or has gone, anywhere: a change means that what an
+  /// object holds may have changed.
+  static std::uint64_t componentChanges() { return componentChanges_; }
 
 private:
   /// The components a pass calls: running ones whose hook is their own, in creation order. Empty
@@ -119,6 +122,7 @@ private:
   std::unique_ptr<Scene> persistent_;
   HookList hooks_[kHookCount];  // FixedUpdate, Update, LateUpdate
   std::uint64_t nextSequence_ = 0;
+  inline static std::uint64_t componentChanges_ = 0;
   std::size_t liveComponents_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   struct PendingDestroy { ObjectId id; double atTime; };
