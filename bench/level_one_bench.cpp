@@ -18,9 +18,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <vector>
 #include <memory>
@@ -149,9 +150,13 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
     text << in.rdbuf();
     std::string all = text.str();
     double gameSeconds = 0;
-    std::regex stamp(R"(autoplay: ([0-9.]+) s:)");
-    for (auto it = std::sregex_iterator(all.begin(), all.end(), stamp); it != std::sregex_iterator(); ++it)
-      gameSeconds = std::stod((*it)[1].str());
+    const std::string mark = "autoplay: ";
+    for (std::size_t at = all.find(mark); at != std::string::npos; at = all.find(mark, at + 1)) {
+      const char* from = all.c_str() + at + mark.size();
+      char* end = nullptr;
+      double t = std::strtod(from, &end);
+      if (end != from && std::string_view(end).starts_with(" s:")) gameSeconds = t;
+    }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
