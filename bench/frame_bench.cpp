@@ -1,5 +1,8 @@
-// The cost of the frame loop itself: one headless frame over 10,000 objects with one updating
-// component each, beside a plain loop that makes the same 10,000 virtual calls.
+// The cost of the frame loop itself: one headless frame over 10,000 (and 100,000) objects with one
+// updating component each, beside a plain loop that makes the same virtual calls through a dense
+// array of pointers. The plain loop's last object is of a second type, so that the compiler, knowing
+// two overrides, cannot turn the calls into a test and an inline add: each is a real virtual call, as
+// the engine's are.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,7 +15,6 @@
 
 namespace {
 
-constexpr int kObjects = 10000;
 
 class Counter : public engine::Component {
 public:
@@ -28,8 +30,13 @@ struct PlainCounter final : Plain {
   int ticks = 0;
   void Update() override { ++ticks; }
 };
+struct PlainOtherCounter final : Plain {
+  int ticks = 0;
+  void Update() override { ticks += 2; }
+};
 
-void BM_EngineFrame10k(benchmark::State& state) {
+void BM_EngineFrame(benchmark::State& state) {
+  const auto kObjects = static_cast<int>(state.range(0));
   engine::Log::SetConsoleOutput(false);
   engine::EngineConfig config;
   config.dataDir = std::filesystem::temp_directory_path() / "dinochase-bench";
@@ -40,20 +47,30 @@ void BM_EngineFrame10k(benchmark::State& state) {
   for (auto _ : state) eng.Step();
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_EngineFrame10k)->Unit(benchmark::kMicrosecond);
 
-void BM_PlainVirtualCalls10k(benchmark::State& state) {
+void BM_PlainVirtualCalls(benchmark::State& state) {
+  const auto kObjects = static_cast<int>(state.range(0));
   std::vector<std::unique_ptr<Plain>> objects;
-  for (int i = 0; i < kObjects; ++i) objects.push_back(std::make_unique<PlainCounter>());
+  for (int i = 0; i < kObjects; ++i) {
+    if (i == kObjects - 1) objects.push_back(std::make_unique<PlainOtherCounter>());
+    else objects.push_back(std::make_unique<PlainCounter>());
+  }
   std::vector<Plain*> list;
   for (auto& o : objects) list.push_back(o.get());
+  Plain** data = list.data();
+  benchmark::DoNotOptimize(data);  // the array's contents are not known to the loop
   for (auto _ : state) {
-    for (Plain* p : list) p->Update();
+    for (int i = 0; i < kObjects; ++i) data[i]->Update();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_PlainVirtualCalls10k)->Unit(benchmark::kMicrosecond);
+
+// Each size right after its baseline, so that both see about the same load on a shared machine.
+BENCHMARK(BM_PlainVirtualCalls)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)->Arg(10000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainVirtualCalls)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)->Arg(100000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -3,7 +3,9 @@
 // accelerated path and on the software fallback. Each benchmark boots the level afresh and plays it
 // unpainted up to ten seconds into the battle, so all three measure the same stretch of play; each
 // painted frame ends with a one-pixel read, so the GPU's work is inside the measured time.
-// Last, the peak memory of a whole headless run of the game itself, from its start to the finish.
+// "Time" is wall time, "CPU" the main thread's; worst_ms is the slowest frame of the sample and
+// worst_x its multiple of the sample's median frame. Last, the peak memory of a whole headless run of
+// the game itself, from its start to the finish, and how many times faster than real time it played.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -13,8 +15,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 #include <memory>
 #include <random>
 
@@ -97,9 +106,20 @@ void BM_LevelOneBattleFrame(benchmark::State& state) {
     s->engine->StepFrames(2);  // the pictures this view needs are rasterised before timing starts
   }
   state.SetLabel(painting == kNone ? "simulation only" : s->render->backendName());
+  std::vector<double> frames;
+  frames.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
     s->engine->StepFrames(1);
     if (painting != kNone) Sync(s->render->sdlRenderer());
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (!frames.empty()) {
+    double worst = *std::max_element(frames.begin(), frames.end());
+    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
+    double median = frames[frames.size() / 2];
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_x"] = median > 0 ? worst / median : 0;
   }
   dino::GameController* game = dino::GameController::Find();
   if (!game || game->GetStage() != dino::LevelStage::Battle) state.SkipWithError("the battle ended while measuring");
@@ -111,9 +131,11 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / fmt::format("dinochase-run-bench-{}", std::random_device{}());
     std::filesystem::create_directories(data);
+    std::filesystem::path out = data / "run.txt";
+    auto started = std::chrono::steady_clock::now();
     pid_t child = fork();
     if (child == 0) {
-      if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+      if (!std::freopen(out.c_str(), "w", stdout)) _exit(126);
       execl(DC_DINOCHASE_EXE, DC_DINOCHASE_EXE, "--headless", "--scene", "level1", "--autoplay", "--seed", "1",
             "--data-dir", data.c_str(), static_cast<char*>(nullptr));
       _exit(127);
@@ -121,6 +143,20 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The game time of its last line ("autoplay: 151.73 s: ...") against the wall time it took.
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string all = text.str();
+    double gameSeconds = 0;
+    const std::string mark = "autoplay: ";
+    for (std::size_t at = all.find(mark); at != std::string::npos; at = all.find(mark, at + 1)) {
+      const char* from = all.c_str() + at + mark.size();
+      char* end = nullptr;
+      double t = std::strtod(from, &end);
+      if (end != from && std::string_view(end).starts_with(" s:")) gameSeconds = t;
+    }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -128,6 +164,7 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
       return;
     }
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["x_realtime"] = wall > 0 ? gameSeconds / wall : 0;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -181,29 +182,60 @@ private:
 constexpr int kFallingFrom = 10, kLandingFrom = 150, kSettledFrom = 3000;
 constexpr int kMeasured = 50;
 
-template <class World> void StepState(benchmark::State& state) {
-  World world;
-  for (int i = 0; i < state.range(0); ++i) world.Step();
-  for (auto _ : state) world.Step();
+// What the world looks like at the end, to see that both sides simulate the same.
+void CountWorld(const b2World& w, int& awake, int& touching) {
+  awake = touching = 0;
+  for (const b2Body* b = w.GetBodyList(); b; b = b->GetNext()) awake += b->GetType() == b2_dynamicBody && b->IsAwake();
+  for (const b2Contact* c = w.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+}
+
+// Both worlds step in turn, raw Box2D then our layer, each step timed on its own: on a machine
+// shared with other work, both see the same load. The benchmark's time is our layer's step; the
+// counters give raw Box2D's beside it and the ratio.
+void BM_PhysicsStepInterleaved(benchmark::State& state) {
+  RawWorld raw;
+  OurWorld ours;
+  for (int i = 0; i < state.range(0); ++i) {
+    raw.Step();
+    ours.Step();
+  }
+  using Clock = std::chrono::steady_clock;
+  double rawSeconds = 0, ourSeconds = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    raw.Step();
+    auto t1 = Clock::now();
+    ours.Step();
+    auto t2 = Clock::now();
+    double r = std::chrono::duration<double>(t1 - t0).count(), o = std::chrono::duration<double>(t2 - t1).count();
+    rawSeconds += r;
+    ourSeconds += o;
+    state.SetIterationTime(o);
+  }
+  const double n = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kBodies);
-  // What the world looks like at the end, to see that both sides simulate the same.
+  state.counters["raw_us"] = rawSeconds / n * 1e6;
+  state.counters["ours_us"] = ourSeconds / n * 1e6;
+  state.counters["ratio"] = rawSeconds > 0 ? ourSeconds / rawSeconds : 0;
   int awake = 0, touching = 0;
-  for (const b2Body* b = world.world().GetBodyList(); b; b = b->GetNext())
-    awake += b->GetType() == b2_dynamicBody && b->IsAwake();
-  for (const b2Contact* c = world.world().GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
+  CountWorld(raw.world(), awake, touching);
+  state.counters["raw_awake"] = awake;
+  state.counters["raw_contacts"] = touching;
+  CountWorld(ours.world(), awake, touching);
   state.counters["awake"] = awake;
   state.counters["contacts"] = touching;
 }
 
-void BM_PhysicsStepOurLayer(benchmark::State& state) { StepState<OurWorld>(state); }
-void BM_PhysicsStepRawBox2D(benchmark::State& state) { StepState<RawWorld>(state); }
-
-void States(benchmark::internal::Benchmark* b) {
-  b->ArgName("from")->Arg(kFallingFrom)->Arg(kLandingFrom)->Arg(kSettledFrom);
-  b->Iterations(kMeasured)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-}
-BENCHMARK(BM_PhysicsStepRawBox2D)->Apply(States);
-BENCHMARK(BM_PhysicsStepOurLayer)->Apply(States);
+BENCHMARK(BM_PhysicsStepInterleaved)
+    ->ArgName("from")
+    ->Arg(kFallingFrom)
+    ->Arg(kLandingFrom)
+    ->Arg(kSettledFrom)
+    ->Iterations(kMeasured)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

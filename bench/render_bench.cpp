@@ -1,7 +1,8 @@
-// 2,000 rotated, alpha-blended sprites from 20 pictures at 1280x720: our renderer beside the best raw
-// SDL2 way of drawing the same sprites (one batched SDL_RenderGeometry over the same atlas page), on
-// the headless accelerated path and on the software fallback. Each frame ends with a one-pixel read,
-// so the GPU's work is inside the measured time.
+// 2,000 alpha-blended sprites from 20 pictures at 1280x720, turned and upright: our renderer beside
+// both raw SDL2 ways of drawing the same sprites (one batched SDL_RenderGeometry over the same atlas
+// page, and one SDL_RenderCopyEx each), on the headless accelerated path and on the software
+// fallback; compare ours with the faster of the two. Each frame ends with a one-pixel read, so the
+// GPU's work is inside the measured time. "Time" is wall time; "CPU" is the main thread's.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -121,11 +122,20 @@ void Teardown() {
   std::filesystem::remove_all(dir, ec);
 }
 
+// range(1): 1 upright sprites, 0 turned ones.
+bool gUpright = false;
+float AngleOf(const Placed& p) { return gUpright ? 0.0f : p.angle; }
+
 RenderSystem& UseBackend(benchmark::State& state) {
   RenderSystem& rs = *gWorld->engine->GetSystem<RenderSystem>();
+  bool upright = state.range(1) != 0;
+  if (upright != gUpright) {
+    gUpright = upright;
+    for (const Placed& p : gWorld->sprites) p.sprite->transform().SetRotation(-AngleOf(p));
+  }
   auto want = state.range(0) ? RenderBackend::Accelerated : RenderBackend::Software;
   if (rs.backend() != want) rs.UseBackend(want);
-  state.SetLabel(rs.backendName());
+  state.SetLabel(fmt::format("{}, {}", rs.backendName(), upright ? "upright" : "turned"));
   if (rs.backend() != want) state.SkipWithError("backend not available");
   rs.Render();
   return rs;
@@ -157,7 +167,7 @@ void BM_RawGeometryBatch(benchmark::State& state) {
     for (int i = 0; i < kSprites; ++i) {
       const Placed& p = gWorld->sprites[static_cast<std::size_t>(i)];
       const AtlasImage& im = atlas.image(gWorld->images[static_cast<std::size_t>(p.picture)]);
-      float c = std::cos(p.angle * kDegToRad), s = std::sin(p.angle * kDegToRad);
+      float c = std::cos(AngleOf(p) * kDegToRad), s = std::sin(AngleOf(p) * kDegToRad);
       float hx = p.w * 0.5f, hy = p.h * 0.5f;
       const float lx[4] = {-hx, -hx, hx, hx}, ly[4] = {-hy, hy, -hy, hy};
       float u0 = static_cast<float>(im.x) / pw, v0 = static_cast<float>(im.y) / ph;
@@ -190,7 +200,7 @@ void BM_RawCopyEx(benchmark::State& state) {
       SDL_Rect src{im.x, im.y, im.w, im.h};
       SDL_FRect dst{p.x - p.w * 0.5f, p.y - p.h * 0.5f, p.w, p.h};
       SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(p.alpha * 255));
-      SDL_RenderCopyExF(r, tex, &src, &dst, p.angle, nullptr, SDL_FLIP_NONE);
+      SDL_RenderCopyExF(r, tex, &src, &dst, AngleOf(p), nullptr, SDL_FLIP_NONE);
     }
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_RenderFlush(r);
@@ -198,10 +208,19 @@ void BM_RawCopyEx(benchmark::State& state) {
   }
 }
 
-// range(0): 1 accelerated, 0 software.
-BENCHMARK(BM_OurRenderer)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawGeometryBatch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RawCopyEx)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+// range(0): 1 accelerated, 0 software; range(1): 1 upright, 0 turned. Each case's three ways run one
+// after another, so that they see about the same load.
+void Cases(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+#define DC_RENDER_CASE(accelerated, upright)                                  \
+  BENCHMARK(BM_OurRenderer)->Args({accelerated, upright})->Apply(Cases);      \
+  BENCHMARK(BM_RawGeometryBatch)->Args({accelerated, upright})->Apply(Cases); \
+  BENCHMARK(BM_RawCopyEx)->Args({accelerated, upright})->Apply(Cases)
+DC_RENDER_CASE(1, 0);
+DC_RENDER_CASE(1, 1);
+DC_RENDER_CASE(0, 0);
+DC_RENDER_CASE(0, 1);
 
 }  // namespace
 

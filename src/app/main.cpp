@@ -102,7 +102,9 @@ int main(int argc, char** argv) {
   }
 
   auto* renderer = eng.GetSystem<engine::RenderSystem>();
-  if (!renderer || renderer->backend() == engine::RenderBackend::None) {
+  // A headless run that saves no picture paints nothing and needs no renderer at all.
+  const bool paints = !eng.headless() || !screenshot.empty();
+  if (!renderer || (paints && renderer->backend() == engine::RenderBackend::None)) {
     // Running on would draw nothing for as long as it runs.
     engine::Log::Error(fmt::format("Cannot start: no renderer can make a {}x{} frame", width, height));
     return 1;

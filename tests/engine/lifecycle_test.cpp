@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <utility>
+
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 #include "engine/scene/engine.hpp"
 #include "engine/time/time.hpp"
 #include "support/engine_fixture.hpp"
@@ -38,6 +43,12 @@ protected:
     gCalls.clear();
   }
   std::vector<std::string> Take() { return std::exchange(gCalls, {}); }
+  /// What the frame-rate passes called (fixed steps fall on some frames and not others).
+  std::vector<std::string> TakeButFixed() {
+    auto calls = Take();
+    std::erase_if(calls, [](const std::string& c) { return c.ends_with(":FixedUpdate"); });
+    return calls;
+  }
 };
 
 using Calls = std::vector<std::string>;
@@ -50,6 +61,52 @@ TEST_F(LifecycleTest, AddComponentOnActiveObjectWakesAtOnceAndStartsBeforeFirstU
   EXPECT_EQ(Take(), (Calls{"a:Start", "a:Update", "a:LateUpdate"}));
   Frames(1);  // 2/60 s passes the first fixed step
   EXPECT_EQ(Take(), (Calls{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+/// In its Update, switches the others as told, to see who runs in the same pass.
+class Switcher : public Component {
+public:
+  std::vector<std::pair<Component*, bool>> enable;
+  std::vector<std::pair<GameObject*, bool>> activate;
+  void Update() override {
+    gCalls.push_back(gameObject().name() + ":Update");
+    for (auto [c, on] : std::exchange(enable, {})) c->SetEnabled(on);
+    for (auto [o, on] : std::exchange(activate, {})) o->SetActive(on);
+  }
+};
+
+TEST_F(LifecycleTest, WhatIsSwitchedDuringAPassRunsInItOnlyIfItsTurnIsStillAhead) {
+  // Made in this order, which is the order of every pass.
+  GameObject* early = GameObject::Create("early");
+  auto* earlyRec = early->AddComponent<Recorder>();
+  auto* sw = GameObject::Create("switch")->AddComponent<Switcher>();
+  GameObject* late = GameObject::Create("late");
+  auto* lateRec = late->AddComponent<Recorder>();
+  GameObject* later = GameObject::Create("later");
+  later->AddComponent<Recorder>();
+  Frames(1);
+  earlyRec->SetEnabled(false);
+  lateRec->SetEnabled(false);
+  later->SetActive(false);
+  Take();
+  // Back on during the pass: early's turn is past, late's and later's are ahead.
+  sw->enable = {{earlyRec, true}, {lateRec, true}};
+  sw->activate = {{later, true}};
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"switch:Update", "early:OnEnable", "late:OnEnable", "later:OnEnable", "late:Update",
+                           "later:Update", "early:LateUpdate", "late:LateUpdate", "later:LateUpdate"}));
+  // Off during the pass: neither runs again in it, and the pass goes on past them.
+  sw->enable = {{lateRec, false}};
+  sw->activate = {{early, false}};
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"early:Update", "switch:Update", "late:OnDisable", "early:OnDisable", "later:Update", "later:LateUpdate"}));
+  // Destroyed, and made anew: a newcomer goes last, after its Start.
+  Destroy(later);
+  GameObject::Create("new")->AddComponent<Recorder>();
+  Frames(1);
+  Take();
+  Frames(1);
+  EXPECT_EQ(TakeButFixed(), (Calls{"switch:Update", "new:Update", "new:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeToFirstActivation) {
@@ -219,6 +276,90 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPlacement) {
   EXPECT_NEAR(c->transform().rotation(), 0, 1e-4);
   c->SetParent(nullptr, false);
   EXPECT_NEAR(c->transform().position().x, 2, 1e-4);
+}
+
+/// Keeps itself in a registry, to be compared with what a search of the scenes finds.
+class Listed : public Component {
+public:
+  Listed() { Instances<Listed>::Add(this); }
+  ~Listed() override { Instances<Listed>::Remove(this); }
+};
+
+TEST_F(LifecycleTest, ARegistryFindsWhatASearchOfTheScenesFinds) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* a1 = GameObject::Create("a1", a);
+  GameObject* hidden = GameObject::Create("hidden", b);
+  GameObject* kept = GameObject::Create("kept");
+  DontDestroyOnLoad(kept);
+  b->AddComponent<Listed>();
+  a1->AddComponent<Listed>();
+  a1->AddComponent<Listed>()->SetEnabled(false);  // disabled ones are found too, as by a search
+  a->AddComponent<Listed>();
+  hidden->AddComponent<Listed>();
+  hidden->SetActive(false);
+  kept->AddComponent<Listed>();
+  Destroy(b->AddComponent<Listed>());
+  Frames(1);
+  GameObject* late = GameObject::Create("late");
+  late->AddComponent<Listed>();
+  late->SetParent(a, true);  // now between a's child and b in a walk
+  Destroy(a1->GetComponent<Listed>());  // takes effect at the frame's end: still found till then
+  for (bool includeInactive : {false, true}) {
+    SCOPED_TRACE(includeInactive);
+    EXPECT_EQ(Instances<Listed>::InLoadedScenes(includeInactive), FindObjectsOfType<Listed>(includeInactive));
+    EXPECT_EQ(Instances<Listed>::FirstInLoadedScenes(includeInactive), FindObjectOfType<Listed>(includeInactive));
+  }
+  EXPECT_EQ(FindObjectsOfType<Listed>(true).size(), 7u);
+  Frames(1);
+  EXPECT_EQ(Instances<Listed>::InLoadedScenes(true), FindObjectsOfType<Listed>(true));
+  EXPECT_EQ(FindObjectsOfType<Listed>(true).size(), 6u);
+}
+
+TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeUpTheChain) {
+  // The same chain built afresh from the final local values gives the world values a kept one must.
+  auto chain = [](const char* name) {
+    GameObject* top = GameObject::Create(name);
+    GameObject* mid = GameObject::Create("mid", top);
+    GameObject* low = GameObject::Create("low", mid);
+    mid->transform().SetLocalPosition({1, 2, 3});
+    low->transform().SetLocalPosition({0.5f, -1, 2});
+    low->transform().SetLocalRotation(15);
+    return std::array<GameObject*, 3>{top, mid, low};
+  };
+  auto expectSame = [](const Transform& kept, const Transform& fresh) {
+    EXPECT_EQ(kept.position(), fresh.position());
+    EXPECT_EQ(kept.rotation(), fresh.rotation());
+    EXPECT_EQ(kept.lossyScale(), fresh.lossyScale());
+    EXPECT_EQ(kept.TransformPoint({1, 1, 1}), fresh.TransformPoint({1, 1, 1}));
+    EXPECT_EQ(kept.InverseTransformPoint({1, 1, 1}), fresh.InverseTransformPoint({1, 1, 1}));
+  };
+  auto kept = chain("kept");
+  const Transform& low = kept[2]->transform();
+  struct Step {
+    const char* what;
+    std::function<void(const std::array<GameObject*, 3>&)> apply;
+  };
+  const Step steps[] = {
+      {"top moves", [](auto& c) { c[0]->transform().SetPosition({4, -2, 1}); }},
+      {"top turns", [](auto& c) { c[0]->transform().SetLocalRotation(40); }},
+      {"mid is mirrored", [](auto& c) { c[1]->transform().SetLocalScale({-2, 1, 1}); }},
+      {"low turns in the world", [](auto& c) { c[2]->transform().SetRotation(100); }},
+      {"mid moves to the root", [](auto& c) { c[1]->SetParent(nullptr, false); }},
+      {"mid comes back", [](auto& c) { c[1]->SetParent(c[0], false); }},
+  };
+  std::vector<const Step*> done;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    (void)low.position();  // read, so that what is kept must be dropped
+    s.apply(kept);
+    done.push_back(&s);
+    auto fresh = chain("fresh");
+    for (const Step* d : done) d->apply(fresh);
+    for (int i = 0; i < 3; ++i) expectSame(kept[i]->transform(), fresh[i]->transform());
+    Destroy(fresh[0]);
+    Frames(1);
+  }
 }
 
 }  // namespace

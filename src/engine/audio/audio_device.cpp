@@ -30,7 +30,7 @@ float GainHfFor(float cutoffHz) {
 constexpr float kReferenceDistance = 10.0f;  // world units at which a spatial sound has full gain
 }  // namespace
 
-AudioDevice::AudioDevice(const AudioDeviceDef& def) : sampleRate_(def.sampleRate) {
+AudioDevice::AudioDevice(const AudioDeviceDef& def) {
   bool open = false;
   if (def.preferred == AudioOutput::Device) {
     open = OpenDevice(def);
@@ -93,8 +93,7 @@ bool AudioDevice::OpenDevice(const AudioDeviceDef& def) {
 bool AudioDevice::OpenLoopback(const AudioDeviceDef& def) {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-  if (!open || !render) return false;
+  if (!open) return false;
   ALCdevice* d = open(nullptr);
   if (!d) return false;
   ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
@@ -107,7 +106,6 @@ bool AudioDevice::OpenLoopback(const AudioDeviceDef& def) {
   }
   device_ = d;
   context_ = c;
-  render_ = reinterpret_cast<void*>(render);
   output_ = AudioOutput::Loopback;
   return true;
 }
@@ -239,7 +237,7 @@ void AudioDevice::Release(VoiceId id) {
 VoiceState AudioDevice::State(VoiceId id) const {
   const Voice* v = Get(id);
   if (!v) return VoiceState::Free;
-  if (!v->source) return v->state;
+  if (!OnCard(*v)) return v->state;
   ALint st = AL_STOPPED;
   alGetSourcei(v->source, AL_SOURCE_STATE, &st);
   if (st == AL_PLAYING) return VoiceState::Playing;
@@ -250,7 +248,7 @@ VoiceState AudioDevice::State(VoiceId id) const {
 double AudioDevice::Offset(VoiceId id) const {
   const Voice* v = Get(id);
   if (!v) return 0;
-  if (!v->source) return v->offset;
+  if (!OnCard(*v)) return v->offset;
   ALfloat seconds = 0;
   alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
   return seconds;
@@ -280,9 +278,8 @@ void AudioDevice::SetListener(Vec3 position) {
 
 void AudioDevice::Advance(double seconds) {
   if (seconds <= 0) return;
-  // Voices without an AL source (silent output, or past the library's limit) keep their own time.
   for (Voice& v : voices_) {
-    if (!v.used || v.source || v.state != VoiceState::Playing || !v.clip) continue;
+    if (!v.used || OnCard(v) || v.state != VoiceState::Playing || !v.clip) continue;
     double length = v.clip->length();
     v.offset += seconds * std::max(v.params.pitch, 0.0f);
     if (v.offset < length) continue;
@@ -292,13 +289,6 @@ void AudioDevice::Advance(double seconds) {
       v.state = VoiceState::Stopped;
     }
   }
-  if (output_ != AudioOutput::Loopback) return;
-  pending_ += seconds;
-  auto frames = static_cast<ALCsizei>(pending_ * sampleRate_);
-  if (frames <= 0) return;
-  pending_ -= static_cast<double>(frames) / sampleRate_;
-  mix_.resize(static_cast<std::size_t>(frames) * 2);
-  reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(Dev(device_), mix_.data(), frames);
 }
 
 }  // namespace engine

@@ -11,9 +11,10 @@ namespace engine {
 
 struct AudioClip;
 
-/// Where the mix goes. Device: a sound card. Loopback: OpenAL mixes into a buffer we discard, one
-/// frame's worth per frame, so sources play, end and report their state exactly as on a card (and on
-/// the frame clock, so a headless run repeats itself). Silent: no OpenAL at all; voices only count time.
+/// Where the mix goes. Device: a sound card. Loopback: OpenAL holds the sources and their settings
+/// as on a card, but nobody hears the mix, so none is made: voices play, end and report their state on
+/// the frame clock alone (so a headless run repeats itself). Silent: no OpenAL at all; voices only
+/// count time.
 enum class AudioOutput { Device, Loopback, Silent };
 
 struct AudioDeviceDef {
@@ -67,7 +68,7 @@ public:
   /// The gain and pitch OpenAL holds for the voice (what the mix uses), for checks.
   VoiceParams Query(VoiceId voice) const;
 
-  /// Moves the mix on by seconds of the frame clock (loopback and silent; a card keeps its own time).
+  /// Moves the voices on by seconds of the frame clock (loopback and silent; a card keeps its own time).
   void Advance(double seconds);
   void SetListener(Vec3 position);
 
@@ -81,7 +82,7 @@ private:
     unsigned filter = 0;  // AL low-pass filter, made on first use
     std::uint32_t generation = 0;
     bool used = false;
-    // The silent output's own clock.
+    // The clock of a voice no card plays (loopback, silent, or past the library's source limit).
     VoiceState state = VoiceState::Free;
     double offset = 0;
     VoiceParams params;
@@ -100,14 +101,12 @@ private:
   Voice* Get(VoiceId id);
   const Voice* Get(VoiceId id) const;
   void ApplyToSource(Voice& v, const VoiceParams& p);
+  /// A card plays the voice and keeps its time; otherwise the voice's own clock does.
+  bool OnCard(const Voice& v) const { return v.source && output_ == AudioOutput::Device; }
 
   AudioOutput output_ = AudioOutput::Silent;
   void* device_ = nullptr;   // ALCdevice
   void* context_ = nullptr;  // ALCcontext
-  void* render_ = nullptr;   // alcRenderSamplesSOFT
-  int sampleRate_ = 44100;
-  double pending_ = 0;       // loopback seconds not yet mixed
-  std::vector<float> mix_;
   bool efx_ = false;
   std::vector<Voice> voices_;
   std::unordered_map<std::uint64_t, Buffer> buffers_;

@@ -3,8 +3,13 @@
 #include "engine/content/component_registry.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 
 namespace engine {
+
+// Known without a search: the input asks about the switch at every touch.
+GestureInput::GestureInput() { Instances<GestureInput>::Add(this); }
+GestureInput::~GestureInput() { Instances<GestureInput>::Remove(this); }
 
 void GestureDetector::OnEnable() {
   if (InputSystem* in = InputSystem::Get()) in->Register(this);

@@ -9,7 +9,11 @@ namespace engine {
 
 /// The main switch of the gesture input: while a scene holds one and it is disabled (or its object
 /// inactive), no detector sends anything. A scene without one has its gestures on.
-class GestureInput final : public Component {};
+class GestureInput final : public Component {
+public:
+  GestureInput();
+  ~GestureInput() override;
+};
 
 /// Base of the detectors: each sends its gesture, by message name, to the components of its own object
 /// (GameObject::SendMessage with a TouchGesture). An empty name sends nothing; names may change at any

@@ -6,6 +6,7 @@
 
 #include "engine/input/gesture_detectors.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/time/time.hpp"
 
@@ -130,7 +131,7 @@ TouchReceiver* InputSystem::Receiver() const {
 }
 
 bool InputSystem::GesturesSwitchedOff() const {
-  GestureInput* g = FindObjectOfType<GestureInput>(true);
+  GestureInput* g = Instances<GestureInput>::FirstInLoadedScenes(true);
   return g && !g->isActiveAndEnabled();
 }
 

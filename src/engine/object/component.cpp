@@ -7,17 +7,18 @@
 namespace engine {
 
 Component::~Component() {
-  if (updateSlot_ >= 0) SceneManager::Get().Unregister(this);
+  if (registered_) SceneManager::Get().Unregister(this);
   Routines::StopAll(id());
 }
 
-void Component::MarkHookUnused(unsigned char bit) { SceneManager::Get().MarkHookUnused(updateSlot_, bit); }
+void Component::MarkHookUnused(unsigned char bit) { SceneManager::Get().MarkHookUnused(this, bit); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  SceneManager::Get().Refresh(this);
   if (on)
     SceneManager::Get().Enable(this);
   else

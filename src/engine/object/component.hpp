@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ private:
   friend class GameObject;
   friend class SceneManager;
   friend class ObjectBuilder;
+  friend bool IsFindable(const Component& c, bool includeInactive);
   GameObject* owner_ = nullptr;
   std::string typeName_;
   bool enabled_ = true;
@@ -88,7 +90,10 @@ private:
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;      // Destroy requested
-  int updateSlot_ = -1;
+  bool registered_ = false;     // counted by the scene manager
+  bool listed_ = false;         // on the frame's hook lists: it runs
+  unsigned char unusedHooks_ = 0;
+  std::uint64_t sequence_ = 0;  // creation order, which the hook lists keep
   static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   void MarkHookUnused(unsigned char bit);
   std::unordered_map<std::string, MessageHandler> messages_;

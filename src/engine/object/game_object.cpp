@@ -49,7 +49,11 @@ void GameObject::SetActive(bool active) {
   if (SceneManager::Get().constructing()) {
     // Content being built: awake comes when the tree wakes.
     activeInHierarchy_ = active && parentActive;
-    for (auto& ch : children_) ch->activeInHierarchy_ = ch->activeSelf_ && activeInHierarchy_;
+    SceneManager::Get().RefreshObject(this);
+    for (auto& ch : children_) {
+      ch->activeInHierarchy_ = ch->activeSelf_ && activeInHierarchy_;
+      SceneManager::Get().RefreshObject(ch.get());
+    }
     return;
   }
   UpdateActiveInHierarchy(parentActive);
@@ -60,6 +64,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   auto& sm = SceneManager::Get();
+  sm.RefreshObject(this);
   // Snapshot: a hook may add components.
   std::vector<Component*> comps;
   for (auto& c : components_) comps.push_back(c.get());
@@ -119,7 +124,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     transform_.SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
   if (!sm.constructing()) UpdateActiveInHierarchy(newParent ? newParent->activeInHierarchy_ : true);
-  else activeInHierarchy_ = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
+  else {
+    activeInHierarchy_ = activeSelf_ && (newParent ? newParent->activeInHierarchy_ : true);
+    sm.RefreshObject(this);
+  }
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {
@@ -194,6 +202,50 @@ std::vector<GameObject*> AllRootObjects() {
   auto active = sm.active().roots();
   out.insert(out.end(), active.begin(), active.end());
   return out;
+}
+
+bool IsFindable(const Component& c, bool includeInactive) {
+  if (c.destroying() || !c.owner_) return false;
+  const GameObject& o = *c.owner_;
+  auto& sm = SceneManager::Get();
+  if (o.scene() != &sm.active() && o.scene() != &sm.persistent()) return false;
+  // A search walks down from the roots and stops at an inactive object: with includeInactive it sees
+  // everything, without it only what is active in the hierarchy.
+  return includeInactive || o.activeInHierarchy();
+}
+
+namespace {
+// The object's place in a depth-first walk: its scene, then its index among its siblings at each level.
+void WalkPosition(const GameObject& o, std::vector<std::size_t>& out) {
+  if (const GameObject* p = o.parent()) {
+    WalkPosition(*p, out);
+    for (std::size_t i = 0; i < p->childCount(); ++i)
+      if (p->child(i) == &o) {
+        out.push_back(i);
+        return;
+      }
+    out.push_back(p->childCount());
+    return;
+  }
+  auto& sm = SceneManager::Get();
+  out.push_back(o.scene() == &sm.persistent() ? 0 : 1);
+  std::vector<GameObject*> roots = o.scene() ? o.scene()->roots() : std::vector<GameObject*>{};
+  out.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), &o) - roots.begin()));
+}
+}  // namespace
+
+bool ComesBefore(const Component& a, const Component& b) {
+  const GameObject& oa = a.gameObject();
+  const GameObject& ob = b.gameObject();
+  if (&oa == &ob) {
+    for (auto& c : oa.components())
+      if (c.get() == &a || c.get() == &b) return c.get() == &a && &a != &b;
+    return false;
+  }
+  std::vector<std::size_t> pa, pb;
+  WalkPosition(oa, pa);
+  WalkPosition(ob, pb);
+  return pa < pb;  // an ancestor's position is a prefix of its descendants', so it comes first
 }
 
 namespace {

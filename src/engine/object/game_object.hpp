@@ -152,6 +152,13 @@ std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 /// Every live root object of the active and the persistent scene, persistent first.
 std::vector<GameObject*> AllRootObjects();
 
+/// Whether FindObjectsOfType would find the component: not being destroyed, on an object of a loaded
+/// scene, and active in the hierarchy unless includeInactive.
+bool IsFindable(const Component& c, bool includeInactive);
+/// Whether a comes before b in a depth-first walk of the loaded scenes (the persistent one first),
+/// components of one object in their order there. Both must be findable.
+bool ComesBefore(const Component& a, const Component& b);
+
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
   for (GameObject* root : AllRootObjects())
     if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;

@@ -25,12 +25,27 @@ Transform::Affine Transform::LocalMatrix() const {
   return a;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
+void Transform::Invalidate() {
+  worldStale_ = true;
+  for (std::size_t i = 0; i < owner_->childCount(); ++i) {
+    Transform& t = owner_->child(i)->transform();
+    if (!t.worldStale_) t.Invalidate();
+  }
+}
+
+void Transform::Recompute() const {
   Affine local = LocalMatrix();
   Transform* p = parent();
-  if (!p) return local;
-  Affine pw = p->WorldMatrix();
-  Affine w;
+  if (!p) {
+    world_.matrix = local;
+    world_.rotation = localRotation_;
+    world_.lossyScale = localScale_;
+    worldStale_ = false;
+    return;
+  }
+  const World& parentWorld = p->world();
+  const Affine& pw = parentWorld.matrix;
+  Affine& w = world_.matrix;
   w.m00 = pw.m00 * local.m00 + pw.m01 * local.m10;
   w.m10 = pw.m10 * local.m00 + pw.m11 * local.m10;
   w.m01 = pw.m00 * local.m01 + pw.m01 * local.m11;
@@ -39,11 +54,14 @@ Transform::Affine Transform::WorldMatrix() const {
   w.ty = pw.m10 * local.tx + pw.m11 * local.ty + pw.ty;
   w.tz = pw.tz + pw.sz * local.tz;
   w.sz = pw.sz * local.sz;
-  return w;
+  // A mirrored parent (negative scale on one axis) turns its children the other way.
+  world_.rotation = parentWorld.rotation + (pw.Det() < 0 ? -localRotation_ : localRotation_);
+  world_.lossyScale = Vec3::Scale(parentWorld.lossyScale, localScale_);
+  worldStale_ = false;
 }
 
 Vec3 Transform::position() const {
-  Affine w = WorldMatrix();
+  const Affine& w = WorldMatrix();
   return {w.tx, w.ty, w.tz};
 }
 
@@ -52,13 +70,7 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const {
-  Transform* p = parent();
-  if (!p) return localRotation_;
-  // A mirrored parent (negative scale on one axis) turns its children the other way.
-  float parentRot = p->rotation();
-  return parentRot + (p->WorldMatrix().Det() < 0 ? -localRotation_ : localRotation_);
-}
+float Transform::rotation() const { return world().rotation; }
 
 void Transform::SetRotation(float worldDegrees) {
   Transform* p = parent();
@@ -85,15 +97,12 @@ void Transform::SetRotationFromBody(float worldDegrees) {
   movedStamp_ = moved;
 }
 
-Vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return world().lossyScale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Affine w = WorldMatrix();
+  const Affine& w = WorldMatrix();
   float det = w.Det();
   if (std::fabs(det) < 1e-12f) return {};
   float dx = world.x - w.tx, dy = world.y - w.ty;

@@ -8,7 +8,8 @@ namespace engine {
 class GameObject;
 
 /// Position, rotation (degrees about z, the side view's only axis) and scale of a game object,
-/// relative to its parent. World values are derived through the parent chain on every read.
+/// relative to its parent. World values are worked out on the first read after a change and kept: a
+/// change marks the transform and everything under it, so a read costs one multiply per changed level.
 /// Every change of the local pose or of the parent takes a stamp from one counter, so that what
 /// follows a transform (a physics body) learns what moved by comparing numbers up the chain
 /// instead of recomputing world poses.
@@ -79,10 +80,26 @@ private:
     Vec3 Apply(Vec3 p) const { return {m00 * p.x + m01 * p.y + tx, m10 * p.x + m11 * p.y + ty, tz + sz * p.z}; }
     float Det() const { return m00 * m11 - m01 * m10; }
   };
+  struct World {
+    Affine matrix;
+    float rotation = 0;
+    Vec3 lossyScale{1, 1, 1};
+  };
   Affine LocalMatrix() const;
-  Affine WorldMatrix() const;
+  const Affine& WorldMatrix() const { return world().matrix; }
+  const World& world() const {
+    if (worldStale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  /// The world values of this transform and of all under it are stale. Where one already is, so is all
+  /// under it (a read brings the parent up to date first), and the walk stops there.
+  void Invalidate();
 
-  void Moved() { movedStamp_ = poseStamp_ = ++clock_; }
+  void Moved() {
+    movedStamp_ = poseStamp_ = ++clock_;
+    if (!worldStale_) Invalidate();
+  }
   /// A new parent: the world pose may have changed though no local value did.
   void Reparented() {
     Moved();
@@ -95,6 +112,8 @@ private:
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  mutable World world_;
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

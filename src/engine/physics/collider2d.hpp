@@ -116,6 +116,9 @@ private:
   bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
   std::uint64_t frameCheckedAt_ = 0;  // the transform stamp when the frame was last found current
   Vec3 builtScale_;
+  // Whether a component would hear its contacts, as of these counts of component and parent changes.
+  std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;
+  bool heard_ = false;
 };
 
 }  // namespace engine

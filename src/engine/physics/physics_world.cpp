@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"
@@ -9,6 +10,7 @@
 #include "engine/physics/joint2d.hpp"
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -60,6 +62,16 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(bodies_, rb); }
 void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
 
+PhysicsWorld::Pairs::iterator PhysicsWorld::Find(Pairs& pairs, PairKey key) {
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+  return it != pairs.end() && it->key == key ? it : pairs.end();
+}
+
+const PhysicsWorld::Pair* PhysicsWorld::Find(const Pairs& pairs, PairKey key) {
+  auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+  return it != pairs.end() && it->key == key ? &*it : nullptr;
+}
+
 PhysicsWorld::PairKey PhysicsWorld::Key(ObjectId a, ObjectId b) {
   std::uint64_t x = physics_detail::PackId(a), y = physics_detail::PackId(b);
   return x < y ? PairKey{x, y} : PairKey{y, x};
@@ -77,12 +89,22 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
   auto key = Key(a->id(), b->id());
-  Pair& p = pairs_[key];
-  if (p.fixtures++ > 0) return;
+  auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
+  if (at == pairs_.end() || at->key != key) {
+    Pair fresh;
+    fresh.key = key;
+    at = pairs_.insert(at, fresh);
+  }
+  Pair& p = *at;
+  if (p.fixtures++ > 0) {
+    p.contact = nullptr;  // more than one now: which touches first is looked up when asked
+    return;
+  }
   p.a = a->id();
   p.b = b->id();
   p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
   p.entered = true;
+  p.contact = contact;
   QueueEvent(EventKind::Enter, p.trigger, a->id(), b->id(), contact);
 }
 
@@ -90,10 +112,13 @@ void PhysicsWorld::OnEnd(b2Contact* contact) {
   Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
-  auto it = pairs_.find(Key(a->id(), b->id()));
+  auto it = Find(pairs_, Key(a->id(), b->id()));
   if (it == pairs_.end()) return;
-  if (--it->second.fixtures > 0) return;
-  Pair p = it->second;
+  if (--it->fixtures > 0) {
+    it->contact = nullptr;
+    return;
+  }
+  Pair p = *it;
   pairs_.erase(it);
   QueueEvent(EventKind::Exit, p.trigger, p.a, p.b, nullptr);
 }
@@ -143,16 +168,24 @@ void PhysicsWorld::CurrentPoints(const Collider2D& a, const Collider2D& b, Event
     if (!c->IsTouching()) continue;
     uintptr_t fa = c->GetFixtureA()->GetUserData().pointer, fb = c->GetFixtureB()->GetUserData().pointer;
     if (!((fa == ida && fb == idb) || (fa == idb && fb == ida))) continue;
-    b2WorldManifold wm;
-    c->GetWorldManifold(&wm);
-    Vec2 normal = FromB2(wm.normal) * (fa == ida ? 1.0f : -1.0f);
-    for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-      e.points[e.pointCount++] = {FromB2(wm.points[i]), normal, wm.separations[i]};
-    if (bb && e.pointCount > 0) {
-      b2Vec2 at = ToB2(e.points[0].point);
-      e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
-    }
+    PointsOf(c, a, b, e);
     return;
+  }
+}
+
+void PhysicsWorld::PointsOf(b2Contact* c, const Collider2D& a, const Collider2D& b, Event& e) {
+  b2Body* ba = a.body();
+  b2Body* bb = b.body();
+  if (!ba) return;
+  const bool aIsA = c->GetFixtureA()->GetUserData().pointer == physics_detail::PackId(a.id());
+  b2WorldManifold wm;
+  c->GetWorldManifold(&wm);
+  Vec2 normal = FromB2(wm.normal) * (aIsA ? 1.0f : -1.0f);
+  for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+    e.points[e.pointCount++] = {FromB2(wm.points[i]), normal, wm.separations[i]};
+  if (bb && e.pointCount > 0) {
+    b2Vec2 at = ToB2(e.points[0].point);
+    e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
   }
 }
 
@@ -207,7 +240,7 @@ void PhysicsWorld::Sync() {
 void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
-  for (auto& [key, p] : pairs_) p.entered = false;
+  for (Pair& p : pairs_) p.entered = false;
   for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
   world_->SetGravity(ToB2(Physics2D::gravity()));
   world_->Step(dt, 8, 3);
@@ -217,14 +250,51 @@ void PhysicsWorld::Step(float dt) {
   CheckJointBreaks();
 }
 
+namespace {
+// Our own bodies and colliders (all final) have no contact hooks: calling them would do nothing.
+bool WithoutContactHooks(const Component& c) {
+  const std::type_info& t = typeid(c);
+  return t == typeid(Rigidbody2D) || t == typeid(BoxCollider2D) || t == typeid(CircleCollider2D) ||
+         t == typeid(PolygonCollider2D) || t == typeid(ChainCollider2D) || t == typeid(EdgeCollider2D);
+}
+
+bool AnyContactHooks(const GameObject& o) {
+  for (auto& c : o.components())
+    if (!WithoutContactHooks(*c)) return true;
+  return false;
+}
+
+Collider2D* Live(ObjectId id) { return static_cast<Collider2D*>(Object::Resolve(id)); }
+}  // namespace
+
+bool PhysicsWorld::Heard(Collider2D& c) {
+  // Looked at for every touching pair on every step: kept until a component comes or goes, or an
+  // object changes parents (which can change the body a collider belongs to).
+  std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  if (c.heardAtChanges_ == changes && c.heardAtReparents_ == reparents) return c.heard_;
+  bool heard = AnyContactHooks(c.gameObject());
+  if (!heard) {
+    Rigidbody2D* rb = c.attachedRigidbody();
+    heard = rb && &rb->gameObject() != &c.gameObject() && AnyContactHooks(rb->gameObject());
+  }
+  c.heardAtChanges_ = changes;
+  c.heardAtReparents_ = reparents;
+  c.heard_ = heard;
+  return heard;
+}
+
 void PhysicsWorld::QueueStays() {
-  for (auto& [key, p] : pairs_) {
+  // A stay nobody would hear is not queued: a settled pile touches on every step, and working out
+  // the points of each contact cost more than the step itself.
+  for (const Pair& p : pairs_) {
     if (p.entered) continue;
+    Collider2D* a = Live(p.a);
+    Collider2D* b = Live(p.b);
+    if (!a || !b || (!Heard(*a) && !Heard(*b))) continue;
     Event e{.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b};
     if (!p.trigger) {
-      auto* a = static_cast<Collider2D*>(Object::Resolve(p.a));
-      auto* b = static_cast<Collider2D*>(Object::Resolve(p.b));
-      if (a && b) CurrentPoints(*a, *b, e);
+      if (p.contact) PointsOf(p.contact, *a, *b, e);
+      else CurrentPoints(*a, *b, e);
     }
     events_.push_back(e);
   }
@@ -236,7 +306,8 @@ bool NonDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
 
 void PhysicsWorld::OverlapPass() {
   // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here.
-  std::map<PairKey, Pair> found;
+  Pairs& found = found_;
+  found.clear();
   for (Collider2D* c : colliders_) {
     b2Body* body = c->body();
     if (!body || !c->filterOn_ || !body->IsEnabled() || !NonDynamic(body)) continue;
@@ -249,21 +320,23 @@ void PhysicsWorld::OverlapPass() {
           Collider2D* self;
           b2Fixture* fixture;
           int child;
-          std::map<PairKey, Pair>* found;
+          Pairs* found;
           bool ReportFixture(b2Fixture* g) override {
             Collider2D* other = physics_detail::ColliderOf(g);
             if (!other || other == self || g->GetBody() == fixture->GetBody() || !NonDynamic(g->GetBody())) return true;
             if (!w->ShouldCollide(fixture, g)) return true;
+            // A pair found twice (from each side, or by two pieces) keeps its first finding: the
+            // list is put in order, first findings first, once the pass is done.
             auto key = Key(self->id(), other->id());
-            if (found->count(key)) return true;
             for (int k = 0; k < g->GetShape()->GetChildCount(); ++k) {
               if (b2TestOverlap(fixture->GetShape(), child, g->GetShape(), k, fixture->GetBody()->GetTransform(),
                                 g->GetBody()->GetTransform())) {
                 Pair p;
+                p.key = key;
                 p.a = self->id();
                 p.b = other->id();
                 p.trigger = fixture->IsSensor() || g->IsSensor();
-                found->emplace(key, p);
+                found->push_back(p);
                 break;
               }
             }
@@ -279,18 +352,24 @@ void PhysicsWorld::OverlapPass() {
       }
     }
   }
-  for (auto& [key, p] : overlaps_)
-    if (!found.count(key)) events_.push_back({.kind = EventKind::Exit, .trigger = p.trigger, .a = p.a, .b = p.b});
-  for (auto& [key, p] : found) {
-    auto it = overlaps_.find(key);
-    if (it == overlaps_.end()) {
-      events_.push_back({.kind = EventKind::Enter, .trigger = p.trigger, .a = p.a, .b = p.b});
+  std::stable_sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+              found.end());
+  for (const Pair& p : overlaps_)
+    if (!Find(std::as_const(found), p.key))
+      events_.push_back({.kind = EventKind::Exit, .trigger = p.trigger, .a = p.a, .b = p.b});
+  for (Pair& p : found) {
+    if (const Pair* before = Find(std::as_const(overlaps_), p.key)) {
+      p = *before;  // keep the pair's original sides
+      Collider2D* a = Live(p.a);
+      Collider2D* b = Live(p.b);
+      if (a && b && (Heard(*a) || Heard(*b)))
+        events_.push_back({.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b});
     } else {
-      p = it->second;  // keep the pair's original sides
-      events_.push_back({.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b});
+      events_.push_back({.kind = EventKind::Enter, .trigger = p.trigger, .a = p.a, .b = p.b});
     }
   }
-  overlaps_ = std::move(found);
+  overlaps_.swap(found);
 }
 
 void PhysicsWorld::CheckJointBreaks() {
@@ -306,12 +385,12 @@ void PhysicsWorld::CheckJointBreaks() {
 
 bool PhysicsWorld::Touching(const Collider2D& a, const Collider2D& b) const {
   auto key = Key(a.id(), b.id());
-  return pairs_.count(key) > 0 || overlaps_.count(key) > 0;
+  return Find(pairs_, key) || Find(overlaps_, key);
 }
 
 bool PhysicsWorld::TouchingLayers(const Collider2D& a, unsigned mask) const {
-  auto check = [&](const std::map<PairKey, Pair>& m) {
-    for (auto& [key, p] : m) {
+  auto check = [&](const Pairs& m) {
+    for (const Pair& p : m) {
       ObjectId other;
       if (p.a == a.id()) other = p.b;
       else if (p.b == a.id()) other = p.a;
@@ -346,15 +425,6 @@ void PhysicsWorld::Dispatch() {
 }
 
 namespace {
-// Our own bodies and colliders (all final) have no contact hooks: calling them would do nothing.
-bool WithoutContactHooks(const Component& c) {
-  const std::type_info& t = typeid(c);
-  return t == typeid(Rigidbody2D) || t == typeid(BoxCollider2D) || t == typeid(CircleCollider2D) ||
-         t == typeid(PolygonCollider2D) || t == typeid(ChainCollider2D) || t == typeid(EdgeCollider2D);
-}
-}  // namespace
-
-namespace {
 // On its way out: its own destruction or its object's (or an ancestor's) has begun.
 bool Going(const Collider2D& c) {
   if (c.destroying()) return true;
@@ -377,8 +447,7 @@ void PhysicsWorld::DeliverPartings() {
     partings.push_back(e);
     return true;
   });
-  std::erase_if(overlaps_, [&](const auto& entry) {
-    const Pair& p = entry.second;
+  std::erase_if(overlaps_, [&](const Pair& p) {
     if (!(going(p.a) || going(p.b))) return false;
     partings.push_back({.kind = EventKind::Exit, .trigger = p.trigger, .a = p.a, .b = p.b});
     return true;

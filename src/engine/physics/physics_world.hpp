@@ -2,7 +2,6 @@
 #include <box2d/box2d.h>
 
 #include <array>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -96,14 +95,23 @@ private:
     Vec2 relativeVelocity{};  // b minus a
   };
   struct Pair {
+    PairKey key{};
     ObjectId a, b;
     int fixtures = 0;  // touching fixture contacts (pieces and chain edges count each)
     bool trigger = false;
     bool entered = false;  // this step: no stay yet
+    b2Contact* contact = nullptr;  // the one touching contact while there is just one
   };
+  /// Pairs sorted by key: stays go out in key order, and a step makes no allocation per pair.
+  using Pairs = std::vector<Pair>;
+  static Pairs::iterator Find(Pairs& pairs, PairKey key);
+  static const Pair* Find(const Pairs& pairs, PairKey key);
   static PairKey Key(ObjectId a, ObjectId b);
   void QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact);
   void CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const;
+  static void PointsOf(b2Contact* contact, const Collider2D& a, const Collider2D& b, Event& e);
+  /// Whether any component would hear a contact of the collider: the ones delivery would call.
+  static bool Heard(Collider2D& c);
   void OverlapPass();
   void QueueStays();
   void CheckJointBreaks();
@@ -127,8 +135,9 @@ private:
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
-  std::map<PairKey, Pair> pairs_;          // Box2D's contacts
-  std::map<PairKey, Pair> overlaps_;       // our own pass
+  Pairs pairs_;     // Box2D's contacts
+  Pairs overlaps_;  // our own pass
+  Pairs found_;     // the overlap pass's scratch
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
   // Dispatch's scratch (Dispatch does not nest; partings delivered meanwhile bring their own).

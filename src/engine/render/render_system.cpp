@@ -87,7 +87,8 @@ RenderSystem::RenderSystem(Engine& engine)
   SDL_Surface* dot = MakeDot();
   dotImage_ = atlas_->AddSurface(dot);
   SDL_FreeSurface(dot);
-  UseBackend(RenderBackend::Accelerated);
+  if (engine.headless()) deferred_ = true;
+  else UseBackend(RenderBackend::Accelerated);
 }
 
 RenderSystem::~RenderSystem() {
@@ -100,7 +101,8 @@ RenderSystem::~RenderSystem() {
 
 RenderSystem* RenderSystem::Current() { return gRenderSystem; }
 
-const char* RenderSystem::backendName() const {
+const char* RenderSystem::backendName() {
+  EnsureBackend();
   switch (backend_) {
     case RenderBackend::Accelerated: return "accelerated";
     case RenderBackend::Software: return "software";
@@ -126,7 +128,10 @@ void RenderSystem::Destroy() {
   drawnFrame_ = false;
 }
 
-RenderBackend RenderSystem::UseBackend(RenderBackend wanted) {
+RenderBackend RenderSystem::UseBackend(RenderBackend wanted) { return MakeBackend(wanted, true); }
+
+RenderBackend RenderSystem::MakeBackend(RenderBackend wanted, bool announce) {
+  deferred_ = false;
   Destroy();
   width_ = std::max(Platform::screenWidth(), 1);
   height_ = std::max(Platform::screenHeight(), 1);
@@ -140,6 +145,7 @@ RenderBackend RenderSystem::UseBackend(RenderBackend wanted) {
     return backend_;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (!announce) return backend_;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   Log::Info(std::string("Renderer: ") + backendName() + " (" + (info.name ? info.name : "?") + ") " +
@@ -239,6 +245,7 @@ void RenderSystem::Render() {
     drawnFrame_ = false;
     return;
   }
+  EnsureBackend();
   if (!renderer_ || !EnsureFrame()) return;
   if (target_) SDL_SetRenderTarget(renderer_, target_);
   DrawList& list = *list_;

@@ -38,8 +38,13 @@ public:
   /// Rebuilds the SDL renderer: Accelerated falls back to Software when it cannot be had.
   /// Tests and benchmarks use it to pick a path; the game never needs to.
   RenderBackend UseBackend(RenderBackend wanted);
-  RenderBackend backend() const { return backend_; }
-  const char* backendName() const;
+  /// Headless, the renderer is made when it is first needed (a painted frame, or a question about it):
+  /// a run that paints nothing never starts video or a GL context.
+  RenderBackend backend() {
+    EnsureBackend();
+    return backend_;
+  }
+  const char* backendName();
 
   void Render() override;
   /// Off: frames still find what each camera sees (visibility events keep coming) but put no pixels
@@ -54,7 +59,10 @@ public:
   SpriteAtlas& atlas() { return *atlas_; }
   /// The soft round dot particles use when they have no picture of their own.
   int dotImage() const { return dotImage_; }
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  SDL_Renderer* sdlRenderer() {
+    EnsureBackend();
+    return renderer_;
+  }
   /// SDL draw calls of the last frame.
   int lastCalls() const { return lastCalls_; }
   int frameWidth() const { return width_; }
@@ -64,6 +72,11 @@ public:
   Event<DrawList&> overlay;
 
 private:
+  // Made on demand in the middle of a run, it says nothing: its line would land among the frame's own.
+  void EnsureBackend() {
+    if (deferred_) MakeBackend(RenderBackend::Accelerated, false);
+  }
+  RenderBackend MakeBackend(RenderBackend wanted, bool announce);
   bool CreateAccelerated();
   bool CreateSoftware();
   void Destroy();
@@ -89,6 +102,7 @@ private:
   int lastCalls_ = 0;
   bool drawnFrame_ = false;
   bool drawPixels_ = true;
+  bool deferred_ = false;  // headless: no renderer made yet
   void (*glFinish_)() = nullptr;  // accelerated: the context's glFinish
 };
 

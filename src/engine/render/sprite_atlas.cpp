@@ -8,6 +8,7 @@
 
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/svg_size.hpp"
 
 namespace engine {
 namespace {
@@ -73,6 +74,12 @@ SpriteAtlas::Picture& SpriteAtlas::Load(const std::string& path) {
   if (pic.svg && !SvgHasSize(pic.bytes)) {
     Log::Error("Sprite 'art/" + path + "' is not an SVG with a size (<svg width height>); nothing drawn");
     pic.bytes.clear();
+    return pic;
+  }
+  // Drawing a whole picture only to learn its size cost a level's load more than all else: the
+  // root element says it, and the decoder is asked only where it does not.
+  if (pic.svg && ReadSvgSize(pic.bytes, pic.width, pic.height)) {
+    pic.ok = true;
     return pic;
   }
   SDL_Surface* s = Decode(pic.bytes, pic.svg, 0, 0);
@@ -151,7 +158,9 @@ int SpriteAtlas::Pack(SDL_Surface* source) {
       return -1;
     }
     SDL_FillRect(surface, nullptr, 0);
-    pages_.push_back(Page{surface});
+    Page page{surface};
+    page.dirtyX1 = surface->w, page.dirtyY1 = surface->h;
+    pages_.push_back(page);
     pageIndex = static_cast<int>(pages_.size()) - 1;
   }
   Page& p = pages_[static_cast<std::size_t>(pageIndex)];
@@ -161,6 +170,13 @@ int SpriteAtlas::Pack(SDL_Surface* source) {
   SDL_BlitSurface(source, &src, p.surface, &dst);
   p.shelfX += pw;
   p.shelfHeight = std::max(p.shelfHeight, ph);
+  int x0 = dst.x - kPadding, y0 = dst.y - kPadding, x1 = x0 + pw, y1 = y0 + ph;
+  if (!p.dirty) {
+    p.dirtyX0 = x0, p.dirtyY0 = y0, p.dirtyX1 = x1, p.dirtyY1 = y1;
+  } else {
+    p.dirtyX0 = std::min(p.dirtyX0, x0), p.dirtyY0 = std::min(p.dirtyY0, y0);
+    p.dirtyX1 = std::max(p.dirtyX1, x1), p.dirtyY1 = std::max(p.dirtyY1, y1);
+  }
   p.dirty = true;
   images_.push_back(AtlasImage{pageIndex, dst.x, dst.y, w, h});
   return static_cast<int>(images_.size()) - 1;
@@ -183,9 +199,14 @@ SDL_Texture* SpriteAtlas::PageTexture(SDL_Renderer* renderer, int page) {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
     p.dirty = true;
+    p.dirtyX0 = p.dirtyY0 = 0;
+    p.dirtyX1 = p.surface->w, p.dirtyY1 = p.surface->h;
   }
   if (p.dirty) {
-    SDL_UpdateTexture(p.texture, nullptr, p.surface->pixels, p.surface->pitch);
+    SDL_Rect r{p.dirtyX0, p.dirtyY0, std::min(p.dirtyX1, p.surface->w) - p.dirtyX0,
+               std::min(p.dirtyY1, p.surface->h) - p.dirtyY0};
+    const auto* first = static_cast<const Uint8*>(p.surface->pixels) + r.y * p.surface->pitch + r.x * 4;
+    if (r.w > 0 && r.h > 0) SDL_UpdateTexture(p.texture, &r, first, p.surface->pitch);
     p.dirty = false;
   }
   return p.texture;

@@ -67,6 +67,9 @@ private:
     SDL_Renderer* owner = nullptr;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     bool dirty = true;
+    // What changed since the texture was last uploaded: one new picture sends its rectangle, not
+    // the whole page.
+    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;
   };
   Picture& Load(const std::string& path);
   int Pack(SDL_Surface* surface);

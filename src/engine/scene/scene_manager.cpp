@@ -33,34 +33,78 @@ SceneManager& SceneManager::Get() {
 }
 
 void SceneManager::Register(Component* c) {
-  c->updateSlot_ = static_cast<int>(updateList_.size());
-  updateList_.push_back(c);
-  unusedHooks_.push_back(0);
+  c->registered_ = true;
+  c->sequence_ = nextSequence_++;
+  ++componentChanges_;
   ++liveComponents_;
+  Refresh(c);
 }
 
 void SceneManager::Unregister(Component* c) {
-  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) && updateList_[c->updateSlot_] == c) {
-    updateList_[c->updateSlot_] = nullptr;
-    updateListDirty_ = true;
-    --liveComponents_;
+  if (!c->registered_) return;
+  if (c->listed_)
+    for (int h = 0; h < kHookCount; ++h)
+      if (!(c->unusedHooks_ & (1 << h))) Remove(hooks_[h], c);
+  c->listed_ = false;
+  c->registered_ = false;
+  ++componentChanges_;
+  --liveComponents_;
+}
+
+void SceneManager::Refresh(Component* c) {
+  bool runs = c->registered_ && c->started_ && c->enabled_ && !c->destroyed_ && c->owner_ &&
+              c->owner_->activeInHierarchy_;
+  if (runs == c->listed_) return;
+  c->listed_ = runs;
+  for (int h = 0; h < kHookCount; ++h) {
+    if (c->unusedHooks_ & (1 << h)) continue;
+    if (runs) Insert(hooks_[h], c);
+    else Remove(hooks_[h], c);
   }
-  c->updateSlot_ = -1;
+}
+
+void SceneManager::RefreshObject(GameObject* o) {
+  for (auto& c : o->components_) Refresh(c.get());
+}
+
+void SceneManager::MarkHookUnused(Component* c, unsigned char bit) {
+  if (c->unusedHooks_ & bit) return;
+  c->unusedHooks_ |= bit;
+  if (c->listed_) Remove(hooks_[HookIndex(bit)], c);
+}
+
+std::vector<SceneManager::HookEntry>::iterator SceneManager::FindEntry(std::vector<HookEntry>& entries,
+                                                                      std::uint64_t sequence) {
+  return std::lower_bound(entries.begin(), entries.end(), sequence,
+                          [](const HookEntry& e, std::uint64_t s) { return e.sequence < s; });
+}
+
+void SceneManager::Insert(HookList& list, Component* c) {
+  auto it = FindEntry(list.entries, c->sequence_);
+  if (it != list.entries.end() && it->sequence == c->sequence_) {
+    it->component = c;  // back before its place was compacted away
+    return;
+  }
+  auto at = static_cast<std::size_t>(it - list.entries.begin());
+  list.entries.insert(it, HookEntry{c->sequence_, c});
+  // One that comes back in the middle of a pass runs in it if its place is still ahead, as it would
+  // in a list of every component.
+  if (list.passing && at <= list.cursor) ++list.cursor;
+}
+
+void SceneManager::Remove(HookList& list, Component* c) {
+  auto it = FindEntry(list.entries, c->sequence_);
+  if (it == list.entries.end() || it->sequence != c->sequence_) return;
+  it->component = nullptr;
+  list.holes = true;
 }
 
 void SceneManager::CompactUpdateList() {
-  if (!updateListDirty_) return;
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < updateList_.size(); ++r) {
-    if (Component* c = updateList_[r]) {
-      c->updateSlot_ = static_cast<int>(w);
-      unusedHooks_[w] = unusedHooks_[r];
-      updateList_[w++] = c;
-    }
+  for (HookList& list : hooks_) {
+    if (!list.holes || list.passing) continue;
+    std::erase_if(list.entries, [](const HookEntry& e) { return e.component == nullptr; });
+    list.holes = false;
   }
-  updateList_.resize(w);
-  unusedHooks_.resize(w);
-  updateListDirty_ = false;
 }
 
 void SceneManager::Wake(Component* c) {
@@ -114,27 +158,32 @@ void SceneManager::RunPendingStarts() {
       if (!c || c->started_ || c->destroyed_ || !c->awoken_) continue;
       if (!c->enabled_ || !c->gameObject().activeInHierarchy()) continue;  // requeued when enabled
       c->started_ = true;
+      Refresh(c);
       c->Start();
     }
   }
 }
 
 template <class Call>
-void SceneManager::ForEachRunning(unsigned char skipBit, Call call) {
-  // Components added during the pass wait for the next one (after their Start).
-  const std::size_t n = updateList_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (unusedHooks_[i] & skipBit) continue;
-    Component* c = updateList_[i];
-    if (c && c->started_ && c->enabled_ && !c->destroyed_ &&
-        c->owner_->activeInHierarchy_)
-      call(c);
+void SceneManager::RunHook(unsigned char bit, Call call) {
+  // Components made during the pass wait for the next one (after their Start); one that stops running
+  // leaves a hole, one that runs again fills its place. Nothing moves under the cursor but by Insert.
+  HookList& list = hooks_[HookIndex(bit)];
+  const bool outer = list.passing;
+  const std::size_t outerCursor = list.cursor;
+  list.passing = true;
+  constexpr std::size_t kAhead = 8;  // components lie all over the heap: ask for the next ones early
+  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+    if (list.cursor + kAhead < list.entries.size()) __builtin_prefetch(list.entries[list.cursor + kAhead].component);
+    if (Component* c = list.entries[list.cursor].component) call(c);
   }
+  list.passing = outer;
+  list.cursor = outerCursor;
 }
 
-void SceneManager::RunFixedUpdate() { ForEachRunning(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
-void SceneManager::RunUpdate() { ForEachRunning(Component::kNoUpdate, [](Component* c) { c->Update(); }); }
-void SceneManager::RunLateUpdate() { ForEachRunning(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); }); }
+void SceneManager::RunFixedUpdate() { RunHook(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); }); }
+void SceneManager::RunUpdate() { RunHook(Component::kNoUpdate, [](Component* c) { c->Update(); }); }
+void SceneManager::RunLateUpdate() { RunHook(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); }); }
 
 void SceneManager::QueueDestroy(Object* target, double atTime) {
   if (auto* c = dynamic_cast<Component*>(target); c && c->destroyed_) return;
@@ -191,6 +240,7 @@ void SceneManager::DestroyNow(Object* target) {
 
 void SceneManager::DestroyComponent(Component* c) {
   c->destroyed_ = true;
+  Refresh(c);
   Disable(c);
   c->StopAllRoutines();
   if (c->awoken_) c->OnDestroy();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,13 +83,35 @@ public:
   /// Wakes every component of a freshly built tree, in hierarchy order.
   void WakeTree(GameObject* root);
 
-  void MarkHookUnused(int slot, unsigned char bit) {
-    if (slot >= 0 && static_cast<std::size_t>(slot) < unusedHooks_.size()) unusedHooks_[slot] |= bit;
-  }
+  void MarkHookUnused(Component* c, unsigned char bit);
+  /// Puts the component on the frame's hook lists or takes it off, after a change of whether it runs
+  /// (started, enabled, not being destroyed, its object active in the hierarchy).
+  void Refresh(Component* c);
+  void RefreshObject(GameObject* o);
   std::size_t componentCount() const { return liveComponents_; }
+  /// How many times a component has been added or has gone, anywhere: a change means that what an
+  /// object holds may have changed.
+  static std::uint64_t componentChanges() { return componentChanges_; }
 
 private:
-  template <class Call> void ForEachRunning(unsigned char skipBit, Call call);
+  /// The components a pass calls: running ones whose hook is their own, in creation order. Empty
+  /// where one left (filled again if it comes back before the list is compacted).
+  struct HookEntry {
+    std::uint64_t sequence;
+    Component* component;
+  };
+  struct HookList {
+    std::vector<HookEntry> entries;
+    std::size_t cursor = 0;  // the entry a pass is at
+    bool passing = false;
+    bool holes = false;
+  };
+  static constexpr int kHookCount = 3;
+  static int HookIndex(unsigned char bit) { return bit == 1 ? 0 : bit == 2 ? 1 : 2; }
+  static std::vector<HookEntry>::iterator FindEntry(std::vector<HookEntry>& entries, std::uint64_t sequence);
+  void Insert(HookList& list, Component* c);
+  void Remove(HookList& list, Component* c);
+  template <class Call> void RunHook(unsigned char bit, Call call);
   void ApplySceneLoad();
   void DestroyObjectTree(GameObject* object);
   void DestroyComponent(Component* c);
@@ -97,10 +120,10 @@ private:
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-  std::vector<Component*> updateList_;  // creation order; null where a component left
-  std::vector<unsigned char> unusedHooks_;  // beside updateList_: hooks a component does not override
+  HookList hooks_[kHookCount];  // FixedUpdate, Update, LateUpdate
+  std::uint64_t nextSequence_ = 0;
+  inline static std::uint64_t componentChanges_ = 0;
   std::size_t liveComponents_ = 0;
-  bool updateListDirty_ = false;
   std::vector<Handle<Component>> pendingStart_;
   struct PendingDestroy { ObjectId id; double atTime; };
   std::vector<PendingDestroy> pendingDestroy_;

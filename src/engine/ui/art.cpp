@@ -12,6 +12,7 @@
 
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
+#include "engine/render/svg_size.hpp"
 
 namespace engine::ui {
 namespace {
@@ -163,7 +164,11 @@ Vec2 ArtSize(const std::string& path) {
   static std::map<std::string, Vec2> sizes;
   if (auto it = sizes.find(path); it != sizes.end()) return it->second;
   Vec2 size;
-  if (SDL_Surface* s = LoadArtSurface(path)) {
+  int w = 0, h = 0;
+  std::optional<std::string> text;
+  if (IsSvg(path) && (text = ReadFile(Resources::Root() / "art" / path)) && ReadSvgSize(*text, w, h)) {
+    size = {static_cast<float>(w), static_cast<float>(h)};
+  } else if (SDL_Surface* s = LoadArtSurface(path)) {
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};
     SDL_FreeSurface(s);
   }

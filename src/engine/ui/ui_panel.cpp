@@ -1,8 +1,13 @@
 #include "engine/ui/ui_panel.hpp"
 
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 
 namespace engine {
+
+// Known without a search: the UI system glides every scroll view back after each frame.
+UIScrollView::UIScrollView() { Instances<UIScrollView>::Add(this); }
+UIScrollView::~UIScrollView() { Instances<UIScrollView>::Remove(this); }
 
 GameObject* UIScrollView::contentObject() const {
   if (GameObject* c = content.get()) return c;

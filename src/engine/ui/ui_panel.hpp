@@ -27,6 +27,9 @@ public:
 /// restrictWithin, content dragged past its edges glides back once the finger lifts.
 class UIScrollView final : public UIPanel {
 public:
+  UIScrollView();
+  ~UIScrollView() override;
+
   bool horizontal = true;
   bool vertical = false;
   bool restrictWithin = true;

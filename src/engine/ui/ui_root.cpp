@@ -4,9 +4,14 @@
 
 #include "engine/content/content_reader.hpp"
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 #include "engine/platform/platform.hpp"
 
 namespace engine {
+
+// Known without a search: drawing, hit tests and scrolling look for the roots every frame.
+UIRoot::UIRoot() { Instances<UIRoot>::Add(this); }
+UIRoot::~UIRoot() { Instances<UIRoot>::Remove(this); }
 
 float UIRoot::PixelsPerUnit(int screenWidth) const {
   return static_cast<float>(std::max(screenWidth, 1)) / static_cast<float>(std::max(referenceWidth, 1));
@@ -52,7 +57,7 @@ GameObject* AddChild(GameObject* parent, const std::string& templatePath) {
   return child;
 }
 
-UIRoot* FindRoot() { return FindObjectOfType<UIRoot>(); }
+UIRoot* FindRoot() { return Instances<UIRoot>::FirstInLoadedScenes(); }
 }  // namespace ui
 
 }  // namespace engine

@@ -13,6 +13,9 @@ struct Template;
 /// and is not "over the UI".
 class UIRoot final : public Component {
 public:
+  UIRoot();
+  ~UIRoot() override;
+
   int referenceWidth = 1024;
   bool inputEnabled = true;
   int order = 0;  ///< roots draw in this order, lowest first; equal orders in hierarchy order

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/object/game_object.hpp"
+#include "engine/object/instances.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/art.hpp"
@@ -130,7 +131,7 @@ namespace ui {
 std::vector<UIDrawItem> CollectWidgets(int w, int h, bool forInput) {
   std::vector<UIDrawItem> items;
   if (w <= 0 || h <= 0) return items;
-  std::vector<UIRoot*> roots = FindObjectsOfType<UIRoot>();
+  std::vector<UIRoot*> roots = Instances<UIRoot>::InLoadedScenes();
   std::stable_sort(roots.begin(), roots.end(), [](UIRoot* a, UIRoot* b) { return a->order < b->order; });
   int rootIndex = 0;
   for (UIRoot* root : roots) {
@@ -250,7 +251,7 @@ void UISystem::OnTouchSample(TouchPhase phase, const TouchState& t) {
 }
 
 void UISystem::AfterLateUpdate(float) {
-  std::vector<UIScrollView*> views = FindObjectsOfType<UIScrollView>();
+  std::vector<UIScrollView*> views = Instances<UIScrollView>::InLoadedScenes();
   if (views.empty()) return;
   auto items = ui::CollectWidgets(Platform::screenWidth(), Platform::screenHeight());
   for (UIScrollView* v : views)

@@ -138,6 +138,41 @@ TEST_F(PhysicsTest, SolidContactCarriesPointsNormalAndBodies) {
   EXPECT_GT(probe->seen.relativeVelocity.y, 1.0f) << "the ground rises towards the falling ball";
 }
 
+TEST_F(PhysicsTest, AStayReachesWhicheverSideListensWithItsPoints) {
+  struct StayProbe : Component {
+    Collision2D last;
+    int stays = 0;
+    void OnCollisionStay2D(const Collision2D& c) override {
+      last = c;
+      ++stays;
+    }
+  };
+  struct Case {
+    const char* name;
+    bool wideOnPieces;  // resting across two chain edges: two Box2D contacts for the one pair
+    bool groundListens;
+  };
+  for (const Case& c : {Case{"one contact, the body listens", false, false}, Case{"one contact, the ground listens", false, true},
+                        Case{"two contacts, the body listens", true, false}, Case{"two contacts, the ground listens", true, true}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* ground = GameObject::Create("Ground");
+    ground->AddComponent<ChainCollider2D>()->SetPoints({{20, 0}, {0, 0}, {-20, 0}});
+    GameObject* body = Body("Body", {c.wideOnPieces ? 0.0f : 5.0f, 0.6f}, T::Dynamic);
+    Box(body, {c.wideOnPieces ? 4.0f : 1.0f, 1});
+    auto* probe = (c.groundListens ? ground : body)->AddComponent<StayProbe>();
+    Steps(60);
+    ASSERT_GT(probe->stays, 10);
+    EXPECT_EQ(probe->last.gameObject, c.groundListens ? body : ground);
+    ASSERT_GE(probe->last.contactCount(), 1u);
+    // The normal points into the side that hears it.
+    EXPECT_NEAR(probe->last.contacts[0].normal.y, c.groundListens ? -1.0f : 1.0f, 1e-3f);
+    EXPECT_NEAR(probe->last.contacts[0].point.y, 0.0f, 0.05f);
+    Destroy(ground);
+    Destroy(body);
+    Steps(1);
+  }
+}
+
 TEST_F(PhysicsTest, ContactsReachTheBodysObjectFromAChildCollider) {
   Physics2D::SetGravity({0, 0});
   GameObject* car = Body("Car", {0, 0}, T::Dynamic);

@@ -184,6 +184,34 @@ TEST_P(MarkerTest, PicturesNewInAFrameShowInThatFrame) {
   }
 }
 
+// A page already on the card takes only the rectangle of a picture added since: what it showed before
+// must stay, and the newcomer must show.
+TEST_P(MarkerTest, PicturesAddedInLaterFramesJoinTheUploadedPage) {
+  rs().UseBackend(GetParam());
+  ASSERT_NE(rs().backend(), RenderBackend::None);
+  Camera* cam = MakeCamera({0, 0, -10}, 60);
+  Projection p = cam->projection();
+  const float ppu = p.PixelsPerUnit(10);
+  const struct {
+    Vec3 at;
+    float pixels;
+    Rgb rgb;
+  } shown[] = {{{-4, 0, 0}, 20, {255, 0, 0}}, {{-1, 0, 0}, 60, {0, 255, 0}}, {{3, 0, 0}, 120, {0, 0, 255}}};
+  for (std::size_t n = 1; n <= std::size(shown); ++n) {
+    const auto& s = shown[n - 1];
+    MakeSprite("s", s.at, {s.pixels / ppu, s.pixels / ppu}, {s.rgb.r / 255.0f, s.rgb.g / 255.0f, s.rgb.b / 255.0f, 1});
+    Frame f = Draw();
+    ASSERT_TRUE(f.ok());
+    for (std::size_t i = 0; i < n; ++i) {
+      Vec3 c = p.WorldToScreen(shown[i].at);
+      Rgb got = f.At(static_cast<int>(c.x), static_cast<int>(c.y));
+      EXPECT_TRUE(got.r == shown[i].rgb.r && got.g == shown[i].rgb.g && got.b == shown[i].rgb.b)
+          << "frame " << n << ", " << shown[i].pixels << " px picture: " << int(got.r) << "," << int(got.g) << ","
+          << int(got.b);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MarkerTest, ::testing::Values(RenderBackend::Software, RenderBackend::Accelerated),
                          [](const auto& info) {
                            return std::string(info.param == RenderBackend::Software ? "Software" : "Accelerated");
@@ -454,6 +482,19 @@ TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   EXPECT_TRUE(log_->Contains("Sprite 'art/nothing.svg' not found"));
   EXPECT_TRUE(log_->Contains("Sprite 'art/broken.png' does not decode"));
   EXPECT_TRUE(log_->Contains("Sprite 'art/broken.svg' is not an SVG with a size"));
+}
+
+TEST_F(RenderTest, AHeadlessRunThatPaintsNothingStartsNoVideo) {
+  MakeCamera({0, 0, -10});
+  MakeSprite("marker", {0, 0, 0}, {1, 1}, {1, 0, 0, 1});
+  rs().SetDrawPixels(false);
+  Frames(3);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(rs().ReadFrame(), nullptr);
+  rs().SetDrawPixels(true);  // the frame to keep: now the renderer is made
+  Frame f = Draw();
+  ASSERT_TRUE(f.ok());
+  EXPECT_EQ(f.At(640, 360).r, 255);
 }
 
 TEST_F(RenderTest, ScreenshotWritesTheFrameAsPng) {
