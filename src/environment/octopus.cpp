@@ -7,22 +7,10 @@
 #include "engine/log/log.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/level_reach.hpp"
 #include "vehicles/player_controller.hpp"
 
 namespace dino {
-
-namespace {
-
-PlayerController* Player() {
-  LevelHub* hub = LevelHub::Current();
-  return hub ? hub->PlayerAs<PlayerController>() : nullptr;
-}
-
-void Play(const std::string& clip) {
-  if (MgrAudio* audio = App::GetAudio()) audio->Play(clip);
-}
-
-}  // namespace
 
 void Octopus::Start() {
   skeleton_ = GetComponentInChildren<engine::SkeletonAnimation>(true);
@@ -41,7 +29,7 @@ void Octopus::ShowOctopus(bool shown) {
 }
 
 void Octopus::Catch() {
-  PlayerController* player = Player();
+  PlayerController* player = HubPlayer();
   Vehicle* vehicle = player ? player->GetVehicle() : nullptr;
   engine::GameObject* hold = submarine.get();
   if (!vehicle || !hold) {
@@ -63,13 +51,13 @@ void Octopus::Catch() {
 
 void Octopus::OnPulled() {
   pulling_ = false;
-  PlayerController* player = Player();
+  PlayerController* player = HubPlayer();
   Vehicle* vehicle = player ? player->GetVehicle() : nullptr;
   if (!vehicle) return;
   holding_ = true;
   if (engine::SpriteRenderer* c = cave.get()) c->sortingOrder = kFrontOrder;
   ShowOctopus(true);
-  Play("anm_chushou_out");
+  PlayOnce("anm_chushou_out");
   if (engine::SkeletonAnimation* s = skeleton_.get()) s->SetAnimation(0, appear, false);
   if (LevelHub* hub = LevelHub::Current()) hub->OnVehicleMotion({0, 0}, {0, 0});
   // Only now do the taps count: the touch messages change with the hold.
@@ -79,7 +67,7 @@ void Octopus::OnPulled() {
 
 void Octopus::Wriggle() {
   if (engine::SkeletonAnimation* s = skeleton_.get()) s->SetAnimation(0, shake, false);
-  Play("anm_chushou_hd");
+  PlayOnce("anm_chushou_hd");
 }
 
 void Octopus::LetGo() {
@@ -90,7 +78,7 @@ void Octopus::LetGo() {
   }
   if (LevelHub* hub = LevelHub::Current()) hub->SetStage(LevelStage::Exploration);
   if (MgrAudio* audio = App::GetAudio()) audio->Stop("submarine_bug");
-  Play("anm_chushou_in");
+  PlayOnce("anm_chushou_in");
   engine::Handle<Octopus> self(this);
   if (MgrTool* tool = App::GetTool())
     tool->DelayCall(1, this, [self] {

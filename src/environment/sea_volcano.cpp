@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/level_reach.hpp"
 #include "environment/prop_helpers.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/submarine.hpp"
@@ -14,11 +15,6 @@
 namespace dino {
 
 namespace {
-
-PlayerController* Player() {
-  LevelHub* hub = LevelHub::Current();
-  return hub ? hub->PlayerAs<PlayerController>() : nullptr;
-}
 
 void SetStage(LevelStage s) {
   if (LevelHub* hub = LevelHub::Current()) hub->SetStage(s);
@@ -54,7 +50,7 @@ void Volcano::OnDestroy() {
 
 void Volcano::OnTriggerEnter2D(engine::Collider2D& other) {
   if (triggered_ || !IsPlayerCollider(other)) return;
-  if (PlayerController* p = Player()) p->StopControl();
+  if (PlayerController* p = HubPlayer()) p->StopControl();
   entered_ = &other.gameObject();
   triggered_ = true;
   if (engine::SkeletonAnimation* s = skeleton.get()) {
@@ -103,7 +99,7 @@ void Volcano::SmallBeat() {
   PlayBurst(thickSmoke);
   Smoke(smallSmoke);
   bigBeat_ = true;
-  PlayerController* player = Player();
+  PlayerController* player = HubPlayer();
   if (Submarine* sub = player ? player->GetSubmarine() : nullptr) sub->Frighten();
   if (engine::Rigidbody2D* body = player ? player->GetBody() : nullptr)
     body->SetConstraints(static_cast<engine::RigidbodyConstraints2D>(body->constraints() | engine::kFreezeRotation));

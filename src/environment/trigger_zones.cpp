@@ -4,6 +4,7 @@
 #include "core/level_hub.hpp"
 #include "core/mgr_audio.hpp"
 #include "engine/physics/collider2d.hpp"
+#include "environment/level_reach.hpp"
 #include "vehicles/player_controller.hpp"
 
 namespace dino {
@@ -11,10 +12,6 @@ namespace dino {
 namespace {
 
 bool IsThePlayer(const engine::Collider2D& c) { return c.gameObject().tag() == "Player"; }
-
-void Play(const std::string& clip) {
-  if (MgrAudio* audio = App::GetAudio(); audio && !clip.empty()) audio->Play(clip);
-}
 
 }  // namespace
 
@@ -26,12 +23,12 @@ void FrightenZone::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void Touchdown::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!IsThePlayer(other)) return;
-  Play(downAudio);
+  PlayOnce(downAudio);
   if (auto* own = GetComponent<engine::Collider2D>()) own->SetEnabled(false);
 }
 
 void SoundTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (IsThePlayer(other)) Play(sandAudio);
+  if (IsThePlayer(other)) PlayOnce(sandAudio);
 }
 
 }  // namespace dino

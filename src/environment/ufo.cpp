@@ -7,21 +7,13 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/level_reach.hpp"
 #include "environment/prop_helpers.hpp"
 #include "vehicles/player_controller.hpp"
 
 namespace dino {
 
 namespace {
-
-PlayerController* Player() {
-  LevelHub* g = LevelHub::Current();
-  return g ? g->PlayerAs<PlayerController>() : nullptr;
-}
-
-void PlayClip(const std::string& name) {
-  if (MgrAudio* audio = App::GetAudio()) audio->Play(name);
-}
 
 void Show(engine::Handle<engine::GameObject>& o, bool on) {
   if (engine::GameObject* g = o.get()) g->SetActive(on);
@@ -42,7 +34,7 @@ void HugeStone::Start() {
 void HugeStone::OnTriggerEnter2D(engine::Collider2D& other) {
   if (triggered_ || !IsPlayerCollider(other)) return;
   triggered_ = true;
-  PlayClip("dt_06_05");
+  PlayOnce("dt_06_05");
   const engine::Vec3 from = other.transform().position();
   for (auto& piece : bodys) {
     engine::Rigidbody2D* b = piece.get();
@@ -64,11 +56,11 @@ void HugeStone::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void HugeStone::Enlarge(Ufo* ufo) {
-  PlayClip("anm_stone_xiao");
+  PlayOnce("anm_stone_xiao");
   engine::Handle<Ufo> hu(ufo);
   engine::tweens::Scale(&gameObject(), {1, 1, 1}, 1.5f).OnComplete([hu] {
     if (Ufo* u = hu.get()) u->FlyAway();
-    if (PlayerController* p = Player()) p->ReactCheer();
+    if (PlayerController* p = HubPlayer()) p->ReactCheer();
     if (LevelHub* g = LevelHub::Current()) g->SetStage(LevelStage::Exploration);
   });
 }
@@ -96,7 +88,7 @@ void Ufo::OnTriggerEnter2D(engine::Collider2D& other) {
   }
   Show(sound, false);
   if (engine::AudioSource* s = sos.get()) s->Stop();
-  if (PlayerController* p = Player()) p->FrightenDriver();
+  if (PlayerController* p = HubPlayer()) p->FrightenDriver();
 }
 
 void Ufo::FixedUpdate() {
@@ -137,7 +129,7 @@ void Ufo::CastRay() {
   }
   beam->SetActive(true);
   engine::tweens::Scale(beam, {2.5f, 2.5f, 1}, 1);
-  PlayClip("anm_ufo_bo");
+  PlayOnce("anm_ufo_bo");
   engine::Handle<Ufo> self(this);
   // Moved in its parent's space, so a ray hung from the saucer stays with it if the saucer moves.
   const engine::Vec3 to = rayPos ? rayPos->transform().position() : beam->transform().position();

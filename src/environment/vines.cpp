@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
+#include "environment/level_reach.hpp"
 #include "vehicles/player_controller.hpp"
 #include "vehicles/vehicle.hpp"
 
@@ -20,10 +21,6 @@ namespace {
 bool TagHasPlayer(const engine::Collider2D& c) { return c.gameObject().tag().find("Player") != std::string::npos; }
 
 LevelHub* Hub() { return LevelHub::Current(); }
-
-void Play(const std::string& clip) {
-  if (MgrAudio* audio = App::GetAudio()) audio->Play(clip);
-}
 
 engine::Vec2 Flat(engine::Vec3 p) { return {p.x, p.y}; }
 
@@ -74,7 +71,7 @@ void DryVine::Update() {
 void DryVine::StartRecovery() {
   recovery_ = 0;
   ChangeCaps(maxForce);
-  Play(treevine);
+  PlayOnce(treevine);
 }
 
 void DryVine::FixedUpdate() {
@@ -107,7 +104,7 @@ void Treevine::OnTriggerEnter2D(engine::Collider2D& other) {
     const DryVine* v = vine.get();
     if (!v || !v->IsStretched()) return;
   }
-  Play("dt_treevine_zhiya");
+  PlayOnce("dt_treevine_zhiya");
   engine::Log::Info("zhiya");
 }
 
@@ -132,8 +129,8 @@ void Rattan::OnTriggerStay2D(engine::Collider2D& other) {
   }
   if (LevelHub* g = Hub())
     if (PlayerController* p = g->PlayerAs<PlayerController>()) p->FrightenDriver();
-  Play("dt_04_01");
-  if (MgrTool* tool = App::GetTool()) tool->DelayCall(0.2f, this, [] { Play("car_water_in_04"); });
+  PlayOnce("dt_04_01");
+  if (MgrTool* tool = App::GetTool()) tool->DelayCall(0.2f, this, [] { PlayOnce("car_water_in_04"); });
 }
 
 }  // namespace dino

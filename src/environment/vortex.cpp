@@ -9,24 +9,12 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/transform_tweens.hpp"
+#include "environment/level_reach.hpp"
 #include "environment/prop_helpers.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/player_controller.hpp"
 
 namespace dino {
-
-namespace {
-
-PlayerController* Player() {
-  LevelHub* hub = LevelHub::Current();
-  return hub ? hub->PlayerAs<PlayerController>() : nullptr;
-}
-
-void Play(const std::string& clip) {
-  if (MgrAudio* audio = App::GetAudio()) audio->Play(clip);
-}
-
-}  // namespace
 
 void Vortex::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!IsPlayerCollider(other) || carrying_) return;
@@ -34,7 +22,7 @@ void Vortex::OnTriggerEnter2D(engine::Collider2D& other) {
   if (engine::Collider2D* box = boxCollider.get()) box->SetEnabled(false);
   if (LevelHub* hub = LevelHub::Current())
     if (CameraController* camera = hub->CameraAs<CameraController>()) camera->SetOffset(0, 0);
-  if (PlayerController* p = Player()) {
+  if (PlayerController* p = HubPlayer()) {
     p->StopControl();
     p->ReactCheer();
   }
@@ -42,10 +30,10 @@ void Vortex::OnTriggerEnter2D(engine::Collider2D& other) {
   std::vector<engine::Vec3> points{carried.transform().position()};
   for (auto& p : paths)
     if (engine::GameObject* o = p.get()) points.push_back(o->transform().position());
-  Play("dt_07_02_enter");
+  PlayOnce("dt_07_02_enter");
   if (MgrTool* tool = App::GetTool()) {
-    tool->DelayCall(1.4f, this, [] { Play("dt_07_02_idle"); });
-    tool->DelayCall(6.4f, this, [] { Play("dt_07_02_exit"); });
+    tool->DelayCall(1.4f, this, [] { PlayOnce("dt_07_02_idle"); });
+    tool->DelayCall(6.4f, this, [] { PlayOnce("dt_07_02_exit"); });
   }
   engine::Rigidbody2D* body = other.attachedRigidbody();
   if (body) body->SetBodyType(engine::RigidbodyType2D::Kinematic);
@@ -69,7 +57,7 @@ void Vortex::OnPathDone(engine::GameObject* carried) {
   const float px = hub ? hub->GetVehiclePosition().x : 0;
   const float bx = boss ? boss->transform().position().x : px;
   if (!boss || !BossReacts(bx, px)) {
-    if (PlayerController* p = Player()) p->StartExploreControl();
+    if (PlayerController* p = HubPlayer()) p->StartExploreControl();
     return;
   }
   GameHelper::PlayClipOn(&boss->gameObject(), "vo_yu_map");
@@ -83,7 +71,7 @@ engine::Routine Vortex::BossReactionRoutine(bool bossAhead) {
   engine::Handle<SeaBoss> boss(hub ? hub->BossAs<SeaBoss>() : nullptr);
   float timer = 0;
   if (SeaBoss* b = boss.get(); b && bossAhead) b->transform().SetLocalScale({-1, 1, 1});
-  if (PlayerController* p = Player()) p->FrightenDriver();
+  if (PlayerController* p = HubPlayer()) p->FrightenDriver();
   if (SeaBoss* b = boss.get()) b->GetPathTween().Pause();
   while (SeaBoss* b = boss.get()) {
     if (b->CurrentAnimation() != b->yell) break;
@@ -95,7 +83,7 @@ engine::Routine Vortex::BossReactionRoutine(bool bossAhead) {
     b->transform().SetLocalScale({1, 1, 1});
   }
   if (kReactionTime - timer > 0) co_await engine::Seconds{kReactionTime - timer};
-  if (PlayerController* p = Player()) p->StartExploreControl();
+  if (PlayerController* p = HubPlayer()) p->StartExploreControl();
 }
 
 }  // namespace dino
