@@ -7,6 +7,7 @@
 #include "engine/physics/physics2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace engine {
 
@@ -30,10 +31,21 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (rigidbody_ && &rigidbody_->gameObject() == &gameObject()) return rigidbody_;
   // GetComponentInParent, but Rigidbody2D is final: a type compare finds the objects that hold
   // one, far cheaper than a failing cast on every component of every parent (a ground's case).
-  for (const GameObject* o = &gameObject(); o; o = o->parent())
+  // Every query re-syncs each collider, so the walk's answer is kept until a component comes or
+  // goes or an object changes parents: the only things that can change it.
+  std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  if (foundAtChanges_ == changes && foundAtReparents_ == reparents) return foundBody_;
+  Rigidbody2D* found = nullptr;
+  for (const GameObject* o = &gameObject(); o && !found; o = o->parent())
     for (auto& c : o->components())
-      if (typeid(*c) == typeid(Rigidbody2D)) return static_cast<Rigidbody2D*>(c.get());
-  return nullptr;
+      if (typeid(*c) == typeid(Rigidbody2D)) {
+        found = static_cast<Rigidbody2D*>(c.get());
+        break;
+      }
+  foundBody_ = found;
+  foundAtChanges_ = changes;
+  foundAtReparents_ = reparents;
+  return found;
 }
 
 b2Body* Collider2D::body() const {

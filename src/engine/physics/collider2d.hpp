@@ -119,6 +119,9 @@ private:
   // Whether a component would hear its contacts, as of these counts of component and parent changes.
   std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;
   bool heard_ = false;
+  // The body found up the parents, as of these counts of component and parent changes.
+  mutable Rigidbody2D* foundBody_ = nullptr;
+  mutable std::uint64_t foundAtChanges_ = ~std::uint64_t{0}, foundAtReparents_ = 0;
 };
 
 }  // namespace engine
