@@ -117,15 +117,9 @@ TEST_F(LevelEightTest, TheOpeningWaitsInOutTimePlusOnePointSixAndTheSturgeonStay
 }
 
 TEST_F(LevelEightTest, TheLaunchHandsTheSubmarineOverAfterTheClipTheDiveAndHalfASecond) {
-  OpenLevel();
-  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
-  RunFor(1);
-  Tap({640, 360});
-  const double onStage = RunUntilStage(LevelStage::OnStage, 3 * 60);
-  ASSERT_GE(onStage, 0);
-  const double exploration = RunUntilStage(LevelStage::Exploration, 12 * 60);
-  ASSERT_GE(exploration, 0);
-  EXPECT_NEAR(exploration - onStage, level->StartGameWait(), 0.05);
+  const double handOver = LaunchHandOverSeconds("level8");
+  ASSERT_GE(handOver, 0);
+  EXPECT_NEAR(handOver, level->StartGameWait(), 0.05);
   EXPECT_GT(level->StartGameWait(), level->startTime + 0.5f) << "the launcher's clip counts";
   EXPECT_TRUE(InControl());
 }

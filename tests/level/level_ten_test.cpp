@@ -18,7 +18,7 @@
 #include "environment/stalactite.hpp"
 #include "level/level_ten.hpp"
 #include "level/zone_controller.hpp"
-#include "level_script_fixture.hpp"
+#include "sea_level_script_fixture.hpp"
 #include "vehicles/camera_controller.hpp"
 #include "vehicles/submarine.hpp"
 
@@ -27,17 +27,16 @@ using namespace dino;
 
 namespace {
 
-class LevelTenTest : public testing_support::LevelScriptTest<LevelTen> {
+class LevelTenTest : public testing_support::SeaLevelScriptTest<LevelTen> {
 protected:
-  void OpenLevel() { LevelScriptTest::OpenLevel("level10"); }
+  void OpenLevel() { Base::OpenLevel("level10"); }
   /// In control after the launch, with the route's checkpoints switched off: each test runs the
   /// checkpoint operation it looks at itself.
   void PlayToExploration() {
-    ASSERT_GE(LevelScriptTest::PlayToExploration("level10"), 0);
+    ASSERT_GE(Base::PlayToExploration("level10"), 0);
     level->zone->gameObject().SetActive(false);
     ASSERT_TRUE(InControl());
   }
-  Submarine* Sub() const { return game->GetSubmarine(); }
   CameraShake* Shaker() const { return FindObjectOfType<CameraShake>(); }
   std::vector<Stalactite*> DroppedStones() const { return FindObjectsOfType<Stalactite>(); }
   /// Seconds until the child has control again, or a negative value.
@@ -92,15 +91,9 @@ TEST_F(LevelTenTest, TheOpeningYellsOnArrivalThenThePreyFleesFacingRightAndTurns
 }
 
 TEST_F(LevelTenTest, TheLaunchHandsTheSubmarineOverAfterTheClipTheDiveAndHalfASecond) {
-  OpenLevel();
-  ASSERT_GE(RunUntilStage(LevelStage::Title, 60), 0);
-  RunFor(1);
-  Tap({640, 360});
-  const double onStage = RunUntilStage(LevelStage::OnStage, 3 * 60);
-  ASSERT_GE(onStage, 0);
-  const double exploration = RunUntilStage(LevelStage::Exploration, 12 * 60);
-  ASSERT_GE(exploration, 0);
-  EXPECT_NEAR(exploration - onStage, level->StartGameWait(), 0.05);
+  const double handOver = LaunchHandOverSeconds("level10");
+  ASSERT_GE(handOver, 0);
+  EXPECT_NEAR(handOver, level->StartGameWait(), 0.05);
   EXPECT_EQ(Sub()->transform().parent(), &game->GetPlayer()->transform()) << "reattached to the player";
   EXPECT_TRUE(App::GetAudio()->IsPlaying("bgm_game_play"));
 }

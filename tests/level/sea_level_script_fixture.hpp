@@ -29,6 +29,19 @@ protected:
     return std::find(clips.begin(), clips.end(), clip) != clips.end();
   }
 
+  /// Opens the scene and taps the overlay away: seconds from OnStage to Exploration, the launch's
+  /// hand-over; a negative number when either stage never came.
+  double LaunchHandOverSeconds(const std::string& scene) {
+    Base::OpenLevel(scene);
+    if (this->RunUntilStage(dino::LevelStage::Title, 60) < 0) return -1;
+    this->RunFor(1);
+    this->Tap({640, 360});
+    const double onStage = this->RunUntilStage(dino::LevelStage::OnStage, 3 * 60);
+    if (onStage < 0) return -1;
+    const double exploration = this->RunUntilStage(dino::LevelStage::Exploration, 12 * 60);
+    return exploration < 0 ? -1 : exploration - onStage;
+  }
+
   /// Straight into the battle (the route's checkpoints the submarine is carried past would start
   /// their scenes): the submarine at its battle place, the boss at its own, done roaring, on patrol.
   void StartSeaBattle(dino::SeaBoss* boss) {
