@@ -29,14 +29,7 @@ using FifthLevelCastTest = dino_test::LevelCastTest<FifthLevelCast>;
 TEST_F(FifthLevelCastTest, VolleysEnrageItOnTheThirdHitTheSeventhDefeatsItAndTheCounterIsFree) {
   Open();
   StartBattle();
-  struct Row {
-    BossState before;  // the state the volley meets
-    bool struck;
-    BossState after;
-    int health, hitCount;
-    bool enraged;
-  };
-  const Row rows[] = {
+  ExpectVolleys({
       {BossState::rush, true, BossState::rush, 6, 1, false},
       {BossState::move, true, BossState::move, 6, 1, false},      // standing at its place: no hit
       {BossState::attack, true, BossState::attack, 6, 1, false},  // striking: no hit
@@ -48,19 +41,7 @@ TEST_F(FifthLevelCastTest, VolleysEnrageItOnTheThirdHitTheSeventhDefeatsItAndThe
       {BossState::rush, true, BossState::rush, 2, 5, true},
       {BossState::rush, true, BossState::rush, 1, 6, true},
       {BossState::rush, true, BossState::defeat, 0, 6, true},     // the last leaves the counter as it was
-  };
-  int step = 0;
-  for (const Row& r : rows) {
-    SCOPED_TRACE(step++);
-    boss->state = r.before;
-    boss->Face(true);
-    boss->OnHit(r.struck);
-    Frames(1);
-    EXPECT_EQ(boss->GetState(), r.after);
-    EXPECT_EQ(boss->healthPoint, r.health);
-    EXPECT_EQ(boss->hitCount, r.hitCount);
-    EXPECT_EQ(boss->enraged, r.enraged);
-  }
+  });
 }
 
 TEST_F(FifthLevelCastTest, AHitInThePursuitCostsNothingAndBackAtItsPlaceThePreyQuakesThenReels) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "dinosaurs/bahariasaurus.hpp"
@@ -70,6 +71,31 @@ protected:
     if (supporter) supporter->transform().SetPosition({-300, 1, 0});
     boss->SetStage(dino::LevelStage::Battle);
     Frames(1);
+  }
+
+  /// One volley of a land boss's battle: the state it meets, hit or missed, and what follows.
+  struct Volley {
+    dino::BossState before;
+    bool struck;
+    dino::BossState after;
+    int health, hitCount;
+    bool enraged = false;
+  };
+  /// Meets the boss, facing its targets, with each volley in turn: its state, health, hit count and
+  /// rage one frame later.
+  void ExpectVolleys(std::initializer_list<Volley> volleys) {
+    int step = 0;
+    for (const Volley& v : volleys) {
+      SCOPED_TRACE(step++);
+      boss->state = v.before;
+      boss->Face(true);
+      boss->OnHit(v.struck);
+      Frames(1);
+      EXPECT_EQ(boss->GetState(), v.after);
+      EXPECT_EQ(boss->healthPoint, v.health);
+      EXPECT_EQ(boss->hitCount, v.hitCount);
+      EXPECT_EQ(boss->enraged, v.enraged);
+    }
   }
 
   engine::GameObject* Vehicle() const { return game->vehicleObject.get(); }

@@ -36,14 +36,7 @@ protected:
 TEST_F(SecondLevelCastTest, VolleysEnrageItOnTheThirdHitAndTheSeventhDefeatsIt) {
   Open();
   StartBattle();
-  struct Row {
-    BossState before;  // the state the volley meets
-    bool struck;
-    BossState after;
-    int health, hitCount;
-    bool enraged;
-  };
-  const Row rows[] = {
+  ExpectVolleys({
       {BossState::rush, true, BossState::rush, 6, 1, false},
       {BossState::move, true, BossState::move, 6, 1, false},    // standing at its place: no hit
       {BossState::rush, false, BossState::rush, 6, 1, false},   // a miss
@@ -54,19 +47,7 @@ TEST_F(SecondLevelCastTest, VolleysEnrageItOnTheThirdHitAndTheSeventhDefeatsIt) 
       {BossState::rush, true, BossState::rush, 2, 5, true},
       {BossState::rush, true, BossState::rush, 1, 6, true},
       {BossState::rush, true, BossState::defeat, 0, 6, true},
-  };
-  int step = 0;
-  for (const Row& r : rows) {
-    SCOPED_TRACE(step++);
-    boss->state = r.before;
-    boss->Face(true);
-    boss->OnHit(r.struck);
-    Frames(1);
-    EXPECT_EQ(boss->GetState(), r.after);
-    EXPECT_EQ(boss->healthPoint, r.health);
-    EXPECT_EQ(boss->hitCount, r.hitCount);
-    EXPECT_EQ(boss->enraged, r.enraged);
-  }
+  });
 }
 
 TEST_F(SecondLevelCastTest, ThePeckShowsItsHitOnTheSideOfItsTarget) {

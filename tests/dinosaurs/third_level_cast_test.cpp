@@ -46,13 +46,8 @@ protected:
 TEST_F(ThirdLevelCastTest, EveryThirdSurvivedHitCountersAndTheSeventhDefeatsIt) {
   Open();
   StartBattle();
-  struct Row {
-    BossState before;  // the state the volley meets
-    bool struck;
-    BossState after;
-    int health, hitCount;
-  };
-  const Row rows[] = {
+  // This boss never runs at its targets: never enraged.
+  ExpectVolleys({
       {BossState::rush, true, BossState::rush, 6, 1},
       {BossState::move, true, BossState::move, 6, 1},    // at its place: no hit
       {BossState::attack, true, BossState::attack, 6, 1},
@@ -63,19 +58,7 @@ TEST_F(ThirdLevelCastTest, EveryThirdSurvivedHitCountersAndTheSeventhDefeatsIt) 
       {BossState::rush, true, BossState::rush, 2, 2},
       {BossState::rush, true, BossState::counter, 1, 0},  // the sixth
       {BossState::rush, true, BossState::defeat, 0, 0},
-  };
-  int step = 0;
-  for (const Row& r : rows) {
-    SCOPED_TRACE(step++);
-    boss->state = r.before;
-    boss->Face(true);
-    boss->OnHit(r.struck);
-    Frames(1);
-    EXPECT_EQ(boss->GetState(), r.after);
-    EXPECT_EQ(boss->healthPoint, r.health);
-    EXPECT_EQ(boss->hitCount, r.hitCount);
-    EXPECT_FALSE(boss->enraged);  // this boss never runs at its targets
-  }
+  });
 }
 
 TEST_F(ThirdLevelCastTest, APursuitHitNeverCostsHealthAndItsCounterRoarBlowsTheShotsAway) {
