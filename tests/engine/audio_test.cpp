@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/audio/audio_clip.hpp"
@@ -141,6 +142,43 @@ TEST_F(AudioTest, ClipsAreDecodedOnceAndSharedByName) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a.get(), b.get());
   EXPECT_EQ(Resources::Load<AudioClip>("no_such_clip"), nullptr);
+}
+
+// Compressed clips stay decoded after the resource cache lets them go; they are found again by their
+// name and bytes, so a changed file is decoded afresh, and a WAV is always read again.
+TEST_F(AudioTest, CompressedClipsStayDecodedUntilTheirBytesChange) {
+  struct Memory final : ContentSource {
+    std::map<std::string, std::string> files;
+    std::optional<std::string> Read(const std::string& path) const override {
+      auto it = files.find(path);
+      return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+    bool Exists(const std::string& path) const override { return files.count(path) > 0; }
+    std::vector<std::string> List(const std::string&, const std::string&) const override { return {}; }
+  } memory;
+  const std::string ogg = Resources::All().Read("sounds/bgm_map.ogg").value_or("");
+  const std::string otherOgg = Resources::All().Read("sounds/bgm_fight.ogg").value_or("");
+  const std::string wav = Resources::All().Read(std::string("sounds/") + kShort + ".wav").value_or("");
+  ASSERT_FALSE(ogg.empty() || otherOgg.empty() || wav.empty());
+  struct Case {
+    const char* what;
+    std::string first, second;
+    bool same;
+  } cases[] = {
+      {"an OGG read again", ogg, ogg, true},
+      {"an OGG whose bytes changed", ogg, otherOgg, false},
+      {"a WAV read again", wav, wav, false},
+  };
+  for (const Case& c : cases) {
+    memory.files = {{"sounds/kept_test.ogg", c.first}};
+    auto a = ResourceLoader<AudioClip>::LoadFrom(memory, "kept_test");
+    const std::uint64_t serial = a ? a->serial : 0;
+    a.reset();
+    memory.files = {{"sounds/kept_test.ogg", c.second}};
+    auto b = ResourceLoader<AudioClip>::LoadFrom(memory, "kept_test");
+    ASSERT_TRUE(b && serial) << c.what;
+    EXPECT_EQ(b->serial == serial, c.same) << c.what;
+  }
 }
 
 TEST_F(AudioTest, BrokenClipFileIsAWarningNotACrash) {

@@ -16,6 +16,7 @@ struct AudioClip {
   int sampleRate = 22050;
   std::vector<std::int16_t> samples;
   std::uint64_t serial = 0;  ///< unique per decoded clip: the device's key for its buffer
+  bool compressed = false;   ///< decoded from a compressed file (OGG), which costs to decode again
 
   std::int64_t frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
   /// Seconds at pitch 1.

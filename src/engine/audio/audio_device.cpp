@@ -205,7 +205,15 @@ VoiceId AudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, const V
 }
 
 void AudioDevice::Apply(VoiceId id, const VoiceParams& params) {
-  if (Voice* v = Get(id)) ApplyToSource(*v, params);
+  // Every playing source hands in its settings every frame, and most never change: only this writes
+  // a source's settings, so ones equal to those last written are on it already.
+  Voice* v = Get(id);
+  if (!v) return;
+  const VoiceParams& was = v->params;
+  if (was.gain == params.gain && was.pitch == params.pitch && was.loop == params.loop &&
+      was.spatial == params.spatial && was.position == params.position && was.lowPassHz == params.lowPassHz)
+    return;
+  ApplyToSource(*v, params);
 }
 
 void AudioDevice::Pause(VoiceId id) {
