@@ -32,6 +32,7 @@ bool SkeletonAnimation::Load(const std::string& name) {
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
   data_ = std::move(data);
+  skinKnown_ = false;
   state_.SetData(data_);
   if (!skin.empty() && !SetSkin(skin)) skin.clear();
   if (!animationName.empty()) state_.SetAnimation(0, animationName, loop);
@@ -91,10 +92,32 @@ void SkeletonAnimation::Step(float dt) {
   Pose();
 }
 
+const SkinData* SkeletonAnimation::NamedSkin() {
+  if (skinKnown_ && skinName_ == skin) return namedSkin_;
+  skinKnown_ = true;
+  skinName_ = skin;
+  namedSkin_ = data_->FindSkin(skin);
+  setupStale_ = true;
+  // The rig and skin are fixed data: a picture's place on its bone stays until they change.
+  const SkinData* species = skin.empty() ? nullptr : namedSkin_;
+  attachMaps_.resize(data_->slots.size());
+  for (std::size_t i = 0; i < data_->slots.size(); ++i) {
+    const AttachmentData& a = data_->Attachment(i, species);
+    attachMaps_[i] = Affine2::FromTRS(a.offset, a.rotation, {1, 1});
+  }
+  return namedSkin_;
+}
+
 void SkeletonAnimation::Pose() {
   dirty_ = false;
   if (!data_) return;
-  pose_.Reset(*data_, data_->FindSkin(skin));
+  const SkinData* named = NamedSkin();
+  if (setupStale_) {
+    pose_.Reset(*data_, named);
+    setupStale_ = false;
+  } else {
+    pose_.Restart();
+  }
   state_.Apply(pose_);
   pose_.UpdateMaps(*data_);
 }
@@ -111,25 +134,30 @@ Affine2 SkeletonAnimation::ObjectMap() const {
 
 std::vector<PosedSlot> SkeletonAnimation::PosedSlots() {
   std::vector<PosedSlot> out;
-  if (!data_) return out;
+  PosedSlots(out);
+  return out;
+}
+
+void SkeletonAnimation::PosedSlots(std::vector<PosedSlot>& out) {
+  out.clear();
+  if (!data_) return;
   const SkeletonPose& p = pose();
   Affine2 root = ObjectMap();
-  const SkinData* species = skin.empty() ? nullptr : data_->FindSkin(skin);
-  out.reserve(data_->slots.size());
+  const SkinData* named = NamedSkin();
+  const SkinData* species = skin.empty() ? nullptr : named;
+  out.resize(data_->slots.size());
   for (std::size_t i = 0; i < data_->slots.size(); ++i) {
     const SlotData& s = data_->slots[i];
     const AttachmentData& a = data_->Attachment(i, species);
     Color c = p.slotColors()[i];
-    PosedSlot slot;
+    PosedSlot& slot = out[i];
     slot.name = s.name;
     slot.attachment = a.name;
-    slot.world = root * p.bones()[static_cast<std::size_t>(s.bone)].skeleton * Affine2::FromTRS(a.offset, a.rotation, {1, 1});
+    slot.world = root * p.bones()[static_cast<std::size_t>(s.bone)].skeleton * attachMaps_[i];
     slot.size = a.size;
     slot.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     slot.drawOrder = static_cast<int>(i);
-    out.push_back(slot);
   }
-  return out;
 }
 
 Affine2 SkeletonAnimation::BoneWorld(const std::string& bone) {

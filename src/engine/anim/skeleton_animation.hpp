@@ -67,17 +67,28 @@ public:
   const SkeletonPose& pose();
   /// Every slot, in draw order, in world space (through the object's transform as it is now).
   std::vector<PosedSlot> PosedSlots();
+  /// The same into out, whose storage a caller that asks every frame keeps.
+  void PosedSlots(std::vector<PosedSlot>& out);
   /// A bone's map to world space; identity for an unknown bone.
   Affine2 BoneWorld(const std::string& bone);
 
 private:
   void Pose();
   Affine2 ObjectMap() const;
+  /// data_->FindSkin(skin), looked up again only when the name changes; the species' setup pose and
+  /// attachment maps are worked out again with it.
+  const SkinData* NamedSkin();
 
   std::shared_ptr<const SkeletonData> data_;
   AnimationState state_;
   SkeletonPose pose_;
   bool dirty_ = true;
+  // What NamedSkin found, and for which name; cleared with the rig.
+  bool skinKnown_ = false;
+  std::string skinName_;
+  const SkinData* namedSkin_ = nullptr;
+  bool setupStale_ = true;            // the pose's setup is not yet that of the current rig and skin
+  std::vector<Affine2> attachMaps_;   // per slot: the picture's map on its bone, for the current skin
 };
 
 }  // namespace engine

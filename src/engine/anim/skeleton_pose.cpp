@@ -10,11 +10,6 @@ Affine2 Affine2::FromTRS(Vec2 t, float degrees, Vec2 s) {
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
-Affine2 Affine2::operator*(const Affine2& m) const {
-  return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d, a * m.tx + c * m.ty + tx,
-          b * m.tx + d * m.ty + ty};
-}
-
 float Affine2::rotation() const { return std::atan2(b, a) * kRadToDeg; }
 
 Vec2 Affine2::scale() const {
@@ -35,6 +30,10 @@ void SkeletonPose::Reset(const SkeletonData& data, const SkinData* skin) {
     bool own = skin && i < skin->slotColor.size() && skin->slotColor[i];
     setupColors_[i] = own ? *skin->slotColor[i] : data.slots[i].color;
   }
+  Restart();
+}
+
+void SkeletonPose::Restart() {
   bones_ = setup_;
   slotColors_ = setupColors_;
 }

@@ -12,7 +12,11 @@ struct Affine2 {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine2 FromTRS(Vec2 translation, float degrees, Vec2 scale);
-  Affine2 operator*(const Affine2& local) const;  ///< this, then local inside it
+  /// this, then local inside it (inline: posing and bounds multiply maps for every slot, every frame)
+  Affine2 operator*(const Affine2& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d, b * m.c + d * m.d, a * m.tx + c * m.ty + tx,
+            b * m.tx + d * m.ty + ty};
+  }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 position() const { return {tx, ty}; }
   /// Degrees of the x axis.
@@ -42,6 +46,8 @@ struct PosedSlot {
 class SkeletonPose {
 public:
   void Reset(const SkeletonData& data, const SkinData* skin);
+  /// Back to the setup pose the last Reset made (for the same rig and skin, without working it out again).
+  void Restart();
   /// Keyed properties of the animation at time t replace the setup values (as offsets from them).
   void Apply(const AnimationData& animation, float t);
   /// Bone maps from the local values, parents first.

@@ -34,10 +34,11 @@ Bounds SkeletonRenderer::ComputeBounds() {
   Vec3 origin = transform().position();
   Bounds b{origin, origin};
   if (!anim || slots_.empty()) return b;
-  std::vector<PosedSlot> posed = anim->PosedSlots();
+  // Every renderer's bounds are asked for every frame (visibility), so the slots' buffer is kept.
+  anim->PosedSlots(posed_);
   bool first = true;
-  for (std::size_t i = 0; i < posed.size() && i < slots_.size(); ++i) {
-    const PosedSlot& p = posed[i];
+  for (std::size_t i = 0; i < posed_.size() && i < slots_.size(); ++i) {
+    const PosedSlot& p = posed_[i];
     SlotQuad& s = slots_[i];
     s.Show(p.attachment);
     if (s.picture.empty()) continue;
@@ -50,12 +51,22 @@ Bounds SkeletonRenderer::ComputeBounds() {
     s.color = p.color;
     s.drawOrder = p.drawOrder;
     order_.push_back(&s);
-    if (first) b = Bounds::Around(s.corners, 4);
-    else
-      for (const Vec3& c : s.corners) b.Encapsulate(c);
+    // Bounds::Around and Encapsulate, spelled out here: this loop is hot.
+    int k = 0;
+    if (first) {
+      b.min = b.max = s.corners[0];
+      k = 1;
+    }
+    for (; k < 4; ++k) {
+      const Vec3& c = s.corners[k];
+      b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y), std::min(b.min.z, c.z)};
+      b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y), std::max(b.max.z, c.z)};
+    }
     first = false;
   }
-  std::stable_sort(order_.begin(), order_.end(), [](const SlotQuad* a, const SlotQuad* b) { return a->drawOrder < b->drawOrder; });
+  // Slots come in draw order unless a pose says otherwise; sorting what is sorted would still cost a buffer.
+  auto byOrder = [](const SlotQuad* a, const SlotQuad* b) { return a->drawOrder < b->drawOrder; };
+  if (!std::is_sorted(order_.begin(), order_.end(), byOrder)) std::stable_sort(order_.begin(), order_.end(), byOrder);
   return b;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/skeleton_pose.hpp"
 #include "engine/render/picture_quad.hpp"
 #include "engine/render/renderer.hpp"
 
@@ -42,6 +43,7 @@ private:
   std::weak_ptr<const SkeletonData> rig_;  // the rig the slot quads were made for
   std::vector<SlotQuad> slots_;
   std::vector<SlotQuad*> order_;        // slots_ in draw order, this frame
+  std::vector<PosedSlot> posed_;        // the animation's slots, this frame
 };
 
 }  // namespace engine
