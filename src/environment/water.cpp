@@ -227,25 +227,27 @@ void Water::StepSprings() {
   }
   leftDeltas_.resize(h.size());
   rightDeltas_.resize(h.size());
+  const int last = nodeCount_ - 1;
   for (int pass = 0; pass < 8; ++pass) {
-    for (int i = from; i < to; ++i) {
-      if (i > 0) {
-        leftDeltas_[i] = _Spread * (h[i] - h[i - 1]);
-        // Outside the window the surface holds still.
-        if (i == from) v[i - 1] = 0;
-        else v[i - 1] += leftDeltas_[i];
-      }
-      if (i < nodeCount_ - 1) {
-        rightDeltas_[i] = _Spread * (h[i] - h[i + 1]);
-        if (i + 1 == to) v[i + 1] = 0;
-        else v[i + 1] += rightDeltas_[i];
-      }
-    }
-    for (int i = from; i < to; ++i) {
-      if (i > 0) h[i - 1] += leftDeltas_[i];
-      if (i < nodeCount_ - 1) h[i + 1] += rightDeltas_[i];
-    }
+    // A pass pulls each node toward its neighbours' heights as they stood when it began: the pulls are
+    // worked out first, then added; the ends of the window are the only special cases.
+    for (int i = std::max(from, 1); i < to; ++i) leftDeltas_[i] = _Spread * (h[i] - h[i - 1]);
+    for (int i = from; i < std::min(to, last); ++i) rightDeltas_[i] = _Spread * (h[i] - h[i + 1]);
+    AddPulls(v, from, to);
+    // Outside the window the surface holds still.
+    if (from > 0) v[from - 1] = 0;
+    if (to < nodeCount_) v[to] = 0;
+    AddPulls(h, from, to);
+    if (from > 0) h[from - 1] += leftDeltas_[from];
+    if (to < nodeCount_) h[to] += rightDeltas_[to - 1];
   }
+}
+
+void Water::AddPulls(std::vector<float>& x, int from, int to) const {
+  // Node j gets its left neighbour's pull, then its right one's: the order the sums have always had.
+  if (from + 1 < to) x[from] += leftDeltas_[from + 1];
+  for (int j = from + 1; j + 1 < to; ++j) x[j] = x[j] + rightDeltas_[j - 1] + leftDeltas_[j + 1];
+  if (to - 1 > from) x[to - 1] += rightDeltas_[to - 2];
 }
 
 void Water::UpdateMesh() {

@@ -93,6 +93,8 @@ private:
   void UpdateActiveRange();
   void StepIdleWaves();
   void StepSprings();
+  /// Adds the spread pulls of one pass to the window's nodes of x (velocities or heights).
+  void AddPulls(std::vector<float>& x, int from, int to) const;
   void UpdateMesh();
   void Float();
   void WriteMesh(int from, int to);
