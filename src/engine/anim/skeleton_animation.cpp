@@ -139,12 +139,15 @@ std::vector<PosedSlot> SkeletonAnimation::PosedSlots() {
 }
 
 void SkeletonAnimation::PosedSlots(std::vector<PosedSlot>& out) {
-  out.clear();
-  if (!data_) return;
+  if (!data_) {
+    out.clear();
+    return;
+  }
   const SkeletonPose& p = pose();
   Affine2 root = ObjectMap();
   const SkinData* named = NamedSkin();
   const SkinData* species = skin.empty() ? nullptr : named;
+  // Every field of every slot is written below: the kept entries need no clearing first.
   out.resize(data_->slots.size());
   for (std::size_t i = 0; i < data_->slots.size(); ++i) {
     const SlotData& s = data_->slots[i];

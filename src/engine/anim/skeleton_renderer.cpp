@@ -20,7 +20,10 @@ void SkeletonRenderer::Refresh(const std::shared_ptr<const SkeletonData>& data) 
 }
 
 void SkeletonRenderer::SlotQuad::Show(std::string_view name) {
-  // A skin may change at any time; the picture is worked out again only when it does.
+  // A skin may change at any time; the picture is worked out again only when it does. The name
+  // points into the rig, which does not change, so the same place means the same name.
+  if (name.data() == shown.data() && name.size() == shown.size()) return;
+  shown = name;
   if (name == attachment) return;
   attachment = name;
   picture = AttachmentPicture(name);

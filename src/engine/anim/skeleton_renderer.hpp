@@ -32,6 +32,7 @@ private:
   struct SlotQuad {
     void Show(std::string_view name);
     std::string attachment;  // as the skin names it
+    std::string_view shown;  // where that name was read last (in the rig's data)
     std::string picture;  // under assets/art/; empty draws nothing
     PictureQuad quad;
     Vec3 corners[4]{};    // world, this frame
