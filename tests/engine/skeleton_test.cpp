@@ -361,6 +361,55 @@ TEST_F(SkeletonAnimationTest, PosesSlotsInWorldWithSkinTintAndTracks) {
   EXPECT_NEAR(sk->PosedSlots()[1].world.position().x, 8, 1e-4f);
 }
 
+// A creature keeps its skin's setup pose and picture places between frames: switched at run time (by
+// SetSkin, by the field, or to a new rig) it poses exactly as one made with that skin does.
+TEST_F(SkeletonAnimationTest, ASkinSwitchedAtRunTimePosesAsAFreshOne) {
+  std::string error;
+  auto moved = ParseSkeleton(Json::parse(R"({
+    "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1}],
+    "slots": [{"name": "body", "bone": "body", "attachment": "test/body"}],
+    "skins": {"moved": {"bones": {"body": [1.5, 1]},
+                        "attachments": {"body": {"name": "test/claw", "x": 0.5, "rotation": 30}}}}
+  })"), "moved", error);
+  ASSERT_TRUE(moved) << error;
+  struct Case {
+    std::shared_ptr<SkeletonData> rig;
+    const char* skin;
+    bool byField;  // assigned to the field instead of through SetSkin
+  };
+  const Case cases[] = {{Rig(), "big", false}, {Rig(), "", false}, {Rig(), "big", true},
+                        {moved, "moved", false}, {moved, "", true},  {moved, "moved", true}};
+  GameObject* o = GameObject::Create("switching");
+  o->transform().SetPosition({3, 1, 0});
+  auto* switching = o->AddComponent<SkeletonAnimation>();
+  for (const Case& c : cases) {
+    if (switching->data() != c.rig.get()) switching->SetSkeletonData(c.rig);
+    switching->PosedSlots();  // posed with the skin before
+    if (c.byField) {
+      switching->skin = c.skin;
+      switching->ClearTracks();  // a pose change, so it is posed again
+    } else {
+      ASSERT_TRUE(switching->SetSkin(c.skin));
+    }
+    GameObject* f = GameObject::Create("fresh");
+    f->transform().SetPosition({3, 1, 0});
+    auto* fresh = f->AddComponent<SkeletonAnimation>();
+    fresh->skin = c.skin;
+    fresh->SetSkeletonData(c.rig);
+    auto a = switching->PosedSlots(), b = fresh->PosedSlots();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      const std::string what = std::string(c.skin) + (c.byField ? " (field)" : "") + " slot " + std::to_string(i);
+      EXPECT_EQ(a[i].attachment, b[i].attachment) << what;
+      EXPECT_EQ(a[i].world.a, b[i].world.a) << what;
+      EXPECT_EQ(a[i].world.c, b[i].world.c) << what;
+      EXPECT_EQ(a[i].world.tx, b[i].world.tx) << what;
+      EXPECT_EQ(a[i].world.ty, b[i].world.ty) << what;
+      EXPECT_EQ(a[i].color, b[i].color) << what;
+    }
+  }
+}
+
 TEST_F(SkeletonAnimationTest, AnimationNameSettingDoesNotRestartAndTimeScaleReverses) {
   GameObject* o = GameObject::Create("dino");
   auto* sk = o->AddComponent<SkeletonAnimation>();
