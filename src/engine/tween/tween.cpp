@@ -258,8 +258,10 @@ void TweenManager::Tick(TweenClock clock, float dt) {
   // Tweens made during this tick begin on the next one.
   std::size_t n = reg.tweens.size();
   for (std::size_t i = 0; i < n && i < reg.tweens.size(); ++i) {
+    // Each clock ticks on its own: only a tween that advances is held (its step may drop it).
+    if (reg.tweens[i]->clock != clock) continue;
     std::shared_ptr<State> s = reg.tweens[i];
-    if (s->clock == clock) Advance(*s, dt);
+    Advance(*s, dt);
   }
   --reg.tickDepth;
   if (reg.tickDepth == 0) Sweep();
