@@ -42,9 +42,16 @@ void BM_EngineFrame(benchmark::State& state) {
   config.dataDir = std::filesystem::temp_directory_path() / "dinochase-bench";
   config.installSystems = false;  // the loop itself: no drawing, physics or audio
   engine::Engine eng(config);
-  for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Counter>();
+  std::vector<Counter*> counters;
+  for (int i = 0; i < kObjects; ++i) counters.push_back(engine::GameObject::Create("o")->AddComponent<Counter>());
   eng.Step();  // Start runs once, before the first Update
   for (auto _ : state) eng.Step();
+  // A frame that skipped its calls would look fast: every component must have run once a frame.
+  for (const Counter* c : counters)
+    if (c->ticks != static_cast<int>(state.iterations()) + 1) {
+      state.SkipWithError("a component missed an Update");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "engine/content/component_registry.hpp"
@@ -200,6 +203,45 @@ TEST_F(LifecycleTest, HandleSlotReuseDoesNotResurrect) {
   GameObject* b = GameObject::Create("b");  // likely takes the freed slot
   EXPECT_FALSE(old);
   EXPECT_NE(old.get(), b);
+}
+
+/// A component with a payload of its own size that it can tell was left alone.
+template <std::size_t Bytes, std::size_t Align = alignof(std::max_align_t)>
+class Sized : public Component {
+public:
+  explicit Sized(unsigned char mark) { payload.fill(mark); }
+  bool Intact(unsigned char mark) const {
+    return std::all_of(payload.begin(), payload.end(), [mark](unsigned char b) { return b == mark; });
+  }
+  alignas(Align) std::array<unsigned char, Bytes> payload;
+};
+
+/// Components of one type on one object: made, some dropped and made again, each checked.
+template <class T> struct SizedRun {
+  GameObject* holder = GameObject::Create("holder");
+  std::vector<T*> made;
+  void Make(int i) { made[static_cast<std::size_t>(i)] = holder->AddComponent<T>(static_cast<unsigned char>(i)); }
+  void Check() const {
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      EXPECT_TRUE(made[i]->Intact(static_cast<unsigned char>(i))) << sizeof(T) << " bytes, #" << i;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(made[i]) % alignof(T), 0u) << sizeof(T) << " bytes";
+    }
+  }
+};
+
+TEST_F(LifecycleTest, ComponentsOfEverySizeKeepTheirOwnMemoryAsOthersComeAndGo) {
+  // Small ones share blocks by size, large and over-aligned ones do not: made interleaved, a third
+  // dropped and made again, none may overlap another.
+  std::tuple<SizedRun<Sized<1>>, SizedRun<Sized<15>>, SizedRun<Sized<200>>, SizedRun<Sized<2000>>,
+             SizedRun<Sized<40, 64>>>
+      runs;
+  constexpr int kEach = 70;
+  std::apply([](auto&... run) { (run.made.resize(kEach), ...); }, runs);
+  for (int i = 0; i < kEach; ++i) std::apply([i](auto&... run) { (run.Make(i), ...); }, runs);
+  for (int i = 0; i < kEach; i += 3)
+    std::apply([i](auto&... run) { (DestroyImmediate(run.made[static_cast<std::size_t>(i)]), ...); }, runs);
+  for (int i = 0; i < kEach; i += 3) std::apply([i](auto&... run) { (run.Make(i), ...); }, runs);
+  std::apply([](auto&... run) { (run.Check(), ...); }, runs);
 }
 
 TEST_F(LifecycleTest, InstantiateWakesTheTreeInHierarchyOrderWithFieldsAlreadySet) {

@@ -251,7 +251,7 @@ public:
   /// The whole-component rules of every component below obj, once the tree is read.
   static bool CheckTree(const GameObject& obj, const std::string& file, const std::string& path, std::string& error) {
     for (auto& comp : obj.components_) {
-      const auto* entry = ComponentRegistry::Get().Find(comp->typeName_);
+      const auto* entry = ComponentRegistry::Get().Find(comp->typeName());
       if (!entry) continue;
       for (auto& rule : entry->checks) {
         FieldProblem problem = rule(*comp);
@@ -468,11 +468,11 @@ private:
     Component* target = nullptr;
     if (overrides)
       for (auto& existing : obj.components_)
-        if (existing->typeName_ == type) target = existing.get();
+        if (existing->typeName() == type) target = existing.get();
     std::unique_ptr<Component> made;
     if (!target) {
       made = entry->create();
-      made->typeName_ = type;
+      made->SetTypeName(type);
       target = made.get();
     }
     for (auto& [key, value] : comp.items()) {

@@ -2,6 +2,8 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +27,12 @@ public:
   Component() = default;
   ~Component() override;
 
+  /// Components come from blocks of their own, by size (see component.cpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
+
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
 
@@ -36,7 +44,7 @@ public:
   bool destroying() const { return destroyed_; }
 
   /// The name the component was registered under in the content factory ("" for code-only types).
-  const std::string& typeName() const { return typeName_; }
+  const std::string& typeName() const;
 
   // Lifecycle hooks.
   virtual void Awake() {}
@@ -83,8 +91,9 @@ private:
   friend class SceneManager;
   friend class ObjectBuilder;
   friend bool IsFindable(const Component& c, bool includeInactive);
+  // What the frame reads of every running component comes first and is kept small, so that a
+  // subclass's own fields share its first cache line; the rarely used rest lives apart.
   GameObject* owner_ = nullptr;
-  std::string typeName_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -96,7 +105,13 @@ private:
   std::uint64_t sequence_ = 0;  // creation order, which the hook lists keep
   static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   void MarkHookUnused(unsigned char bit);
-  std::unordered_map<std::string, MessageHandler> messages_;
+  struct Extras {
+    std::string typeName;
+    std::unordered_map<std::string, MessageHandler> messages;
+  };
+  Extras& extras();
+  void SetTypeName(std::string name) { extras().typeName = std::move(name); }
+  std::unique_ptr<Extras> extras_;  // made on first use
 };
 
 }  // namespace engine

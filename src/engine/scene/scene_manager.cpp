@@ -73,36 +73,43 @@ void SceneManager::MarkHookUnused(Component* c, unsigned char bit) {
   if (c->listed_) Remove(hooks_[HookIndex(bit)], c);
 }
 
-std::vector<SceneManager::HookEntry>::iterator SceneManager::FindEntry(std::vector<HookEntry>& entries,
-                                                                      std::uint64_t sequence) {
-  return std::lower_bound(entries.begin(), entries.end(), sequence,
-                          [](const HookEntry& e, std::uint64_t s) { return e.sequence < s; });
+std::size_t SceneManager::FindEntry(const HookList& list, std::uint64_t sequence) {
+  return static_cast<std::size_t>(std::lower_bound(list.sequences.begin(), list.sequences.end(), sequence) -
+                                  list.sequences.begin());
 }
 
 void SceneManager::Insert(HookList& list, Component* c) {
-  auto it = FindEntry(list.entries, c->sequence_);
-  if (it != list.entries.end() && it->sequence == c->sequence_) {
-    it->component = c;  // back before its place was compacted away
+  const std::size_t at = FindEntry(list, c->sequence_);
+  if (at < list.sequences.size() && list.sequences[at] == c->sequence_) {
+    list.components[at] = c;  // back before its place was compacted away
     return;
   }
-  auto at = static_cast<std::size_t>(it - list.entries.begin());
-  list.entries.insert(it, HookEntry{c->sequence_, c});
+  list.sequences.insert(list.sequences.begin() + static_cast<std::ptrdiff_t>(at), c->sequence_);
+  list.components.insert(list.components.begin() + static_cast<std::ptrdiff_t>(at), c);
   // One that comes back in the middle of a pass runs in it if its place is still ahead, as it would
   // in a list of every component.
   if (list.passing && at <= list.cursor) ++list.cursor;
 }
 
 void SceneManager::Remove(HookList& list, Component* c) {
-  auto it = FindEntry(list.entries, c->sequence_);
-  if (it == list.entries.end() || it->sequence != c->sequence_) return;
-  it->component = nullptr;
+  const std::size_t at = FindEntry(list, c->sequence_);
+  if (at == list.sequences.size() || list.sequences[at] != c->sequence_) return;
+  list.components[at] = nullptr;
   list.holes = true;
 }
 
 void SceneManager::CompactUpdateList() {
   for (HookList& list : hooks_) {
     if (!list.holes || list.passing) continue;
-    std::erase_if(list.entries, [](const HookEntry& e) { return e.component == nullptr; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.components.size(); ++i) {
+      if (!list.components[i]) continue;
+      list.components[kept] = list.components[i];
+      list.sequences[kept] = list.sequences[i];
+      ++kept;
+    }
+    list.components.resize(kept);
+    list.sequences.resize(kept);
     list.holes = false;
   }
 }
@@ -173,9 +180,9 @@ void SceneManager::RunHook(unsigned char bit, Call call) {
   const std::size_t outerCursor = list.cursor;
   list.passing = true;
   constexpr std::size_t kAhead = 8;  // components lie all over the heap: ask for the next ones early
-  for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
-    if (list.cursor + kAhead < list.entries.size()) __builtin_prefetch(list.entries[list.cursor + kAhead].component);
-    if (Component* c = list.entries[list.cursor].component) call(c);
+  for (list.cursor = 0; list.cursor < list.components.size(); ++list.cursor) {
+    if (list.cursor + kAhead < list.components.size()) __builtin_prefetch(list.components[list.cursor + kAhead]);
+    if (Component* c = list.components[list.cursor]) call(c);
   }
   list.passing = outer;
   list.cursor = outerCursor;

@@ -95,20 +95,19 @@ public:
 
 private:
   /// The components a pass calls: running ones whose hook is their own, in creation order. Empty
-  /// where one left (filled again if it comes back before the list is compacted).
-  struct HookEntry {
-    std::uint64_t sequence;
-    Component* component;
-  };
+  /// where one left (filled again if it comes back before the list is compacted). The creation
+  /// numbers that keep the order lie in an array of their own: a pass reads only the pointers.
   struct HookList {
-    std::vector<HookEntry> entries;
+    std::vector<Component*> components;
+    std::vector<std::uint64_t> sequences;  // one for each entry of components, ascending
     std::size_t cursor = 0;  // the entry a pass is at
     bool passing = false;
     bool holes = false;
   };
   static constexpr int kHookCount = 3;
   static int HookIndex(unsigned char bit) { return bit == 1 ? 0 : bit == 2 ? 1 : 2; }
-  static std::vector<HookEntry>::iterator FindEntry(std::vector<HookEntry>& entries, std::uint64_t sequence);
+  /// The index of the entry for sequence, or where it would go.
+  static std::size_t FindEntry(const HookList& list, std::uint64_t sequence);
   void Insert(HookList& list, Component* c);
   void Remove(HookList& list, Component* c);
   template <class Call> void RunHook(unsigned char bit, Call call);
