@@ -8,8 +8,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/content/json_fwd.hpp"
-
 namespace engine {
 
 /// Where content files come from: the resources folder, or an asset bundle. Paths use '/'.
