@@ -12,6 +12,7 @@
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/json.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"

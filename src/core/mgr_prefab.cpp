@@ -4,6 +4,7 @@
 
 #include "core/app.hpp"
 #include "core/mgr_bundle.hpp"
+#include "engine/content/template.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/ui_root.hpp"
 #include "core/mgr_resource.hpp"

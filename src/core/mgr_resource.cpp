@@ -1,5 +1,6 @@
 #include "core/mgr_resource.hpp"
 
+#include "engine/content/template.hpp"
 #include "engine/log/log.hpp"
 
 namespace dino {
@@ -14,6 +15,10 @@ std::optional<std::string> MgrResource::Path(const std::string& name, ResourceRo
     case ResourceRoot::AudioRoot: return "Audios/" + name;
   }
   return std::nullopt;
+}
+
+std::shared_ptr<engine::Template> MgrResource::Load(const std::string& name, ResourceRoot root) const {
+  return LoadAs<engine::Template>(name, root);
 }
 
 std::optional<std::string> MgrResource::LoadJson(const std::string& name) const {

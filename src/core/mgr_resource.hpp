@@ -22,9 +22,7 @@ public:
     return path ? engine::Resources::Load<T>(*path) : nullptr;
   }
   /// An object template ("Prefabs/" + name for PrefabRoot).
-  std::shared_ptr<engine::Template> Load(const std::string& name, ResourceRoot root) const {
-    return LoadAs<engine::Template>(name, root);
-  }
+  std::shared_ptr<engine::Template> Load(const std::string& name, ResourceRoot root) const;
   /// The text of "Jsons/" + name; logs "this is jsons is null !" when missing or empty.
   std::optional<std::string> LoadJson(const std::string& name) const;
 };

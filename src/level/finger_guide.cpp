@@ -2,6 +2,7 @@
 
 #include "core/app.hpp"
 #include "core/mgr_tool.hpp"
+#include "engine/content/json.hpp"
 #include "engine/tween/transform_tweens.hpp"
 
 namespace dino {

@@ -16,6 +16,7 @@
 #include "engine/camera/follow_camera.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
+#include "engine/content/template.hpp"
 #include "engine/log/log.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_manager.hpp"

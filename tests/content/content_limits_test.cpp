@@ -8,6 +8,7 @@
 #include "engine/anim/skeleton_data.hpp"
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/template.hpp"
 #include "engine/physics/collider_shapes.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/scene.hpp"

@@ -4,6 +4,7 @@
 
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/json.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/object/game_object.hpp"
 #include "support/engine_fixture.hpp"

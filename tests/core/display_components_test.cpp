@@ -5,6 +5,7 @@
 #include "core/fill_sprite.hpp"
 #include "core/sprite_animation.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/template.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/ui_sprite.hpp"

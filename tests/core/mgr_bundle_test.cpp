@@ -4,6 +4,7 @@
 #include "core/mgr_bundle.hpp"
 #include "core/mgr_level.hpp"
 #include "core/mgr_prefab.hpp"
+#include "engine/content/template.hpp"
 #include "support/engine_fixture.hpp"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/content/asset_bundle.hpp"
 #include "engine/content/json.hpp"
+#include "engine/content/template.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/platform/platform.hpp"
 #include "support/engine_fixture.hpp"

@@ -2,6 +2,7 @@
 
 #include "engine/anim/clip_animator.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/template.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/time/time.hpp"
 #include "support/engine_fixture.hpp"

@@ -9,6 +9,7 @@
 
 #include "engine/content/component_registry.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/template.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/instances.hpp"
 #include "engine/scene/engine.hpp"

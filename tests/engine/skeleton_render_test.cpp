@@ -6,6 +6,7 @@
 
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/anim/skeleton_renderer.hpp"
+#include "engine/content/json.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_system.hpp"

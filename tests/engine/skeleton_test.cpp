@@ -10,6 +10,7 @@
 #include "engine/anim/skeleton_animation.hpp"
 #include "engine/content/content_reader.hpp"
 #include "engine/content/resources.hpp"
+#include "engine/content/template.hpp"
 #include "engine/object/game_object.hpp"
 #include "support/engine_fixture.hpp"
 

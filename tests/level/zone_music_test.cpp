@@ -4,6 +4,7 @@
 
 #include "core/ae_audio.hpp"
 #include "core/app.hpp"
+#include "engine/content/template.hpp"
 #include "level/bgm_group.hpp"
 #include "core/mgr_audio.hpp"
 #include "core/sound_names.hpp"

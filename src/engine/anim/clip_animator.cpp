@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/json.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/time/time.hpp"

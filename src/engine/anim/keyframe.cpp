@@ -1,5 +1,7 @@
 #include "engine/anim/keyframe.hpp"
 
+#include "engine/content/json.hpp"
+
 namespace engine {
 
 std::string ReadCurve(const Json& key, Curve& curve) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 #include "engine/object/math.hpp"
 #include "engine/tween/ease.hpp"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/fields.hpp"
+#include "engine/content/json.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {

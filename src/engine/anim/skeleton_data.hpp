@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/anim/keyframe.hpp"
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/object/math.hpp"
 

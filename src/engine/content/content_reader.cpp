@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/component_registry.hpp"
+#include "engine/content/template.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/layers.hpp"

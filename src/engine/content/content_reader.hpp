@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/content/fields.hpp"
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/object/math.hpp"
 

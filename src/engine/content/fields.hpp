@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/object/handle.hpp"
 #include "engine/object/math.hpp"
@@ -59,28 +59,19 @@ std::string Excerpt(std::string_view text);
 std::string ValueExcerpt(const Json& j);
 bool TemplateExists(const std::string& path);
 
+// What the templates below ask of a value, out of line so that this header (in nearly every unit)
+// needs only the JSON type's name.
+bool IsString(const Json& j);
+bool IsArray(const Json& j);
+bool IsInteger(const Json& j);
+std::string String(const Json& j);  ///< a string value's text
+std::size_t Size(const Json& j);
+const Json& Item(const Json& j, std::size_t i);  ///< an array's item
+
 /// A JSON number stored as M: refused when it is not finite once it is an M (1e39 in a float) or is
 /// an integer M cannot hold, so no such value reaches the physics or the renderer. "" or the error.
-template <class M> std::string ReadNumber(const Json& j, M& v) {
-  if constexpr (std::is_floating_point_v<M>) {
-    if (!j.is_number()) return "expected a number, got " + TypeName(j);
-    double d = j.get<double>();
-    M x = static_cast<M>(d);
-    if (!std::isfinite(x))
-      return "number " + (std::isfinite(d) ? ValueExcerpt(j) : std::string("(infinite)")) + " is out of range for a " +
-             (sizeof(M) == sizeof(float) ? "float" : "double");
-    v = x;
-  } else {
-    static_assert(std::is_integral_v<M>);
-    if (!j.is_number_integer()) return "expected an integer, got " + TypeName(j);
-    bool fits = j.is_number_unsigned() ? std::in_range<M>(j.get<std::uint64_t>()) : std::in_range<M>(j.get<std::int64_t>());
-    if (!fits)
-      return "integer " + ValueExcerpt(j) + " does not fit its field (" + std::to_string(std::numeric_limits<M>::min()) +
-             " to " + std::to_string(std::numeric_limits<M>::max()) + ")";
-    v = j.is_number_unsigned() ? static_cast<M>(j.get<std::uint64_t>()) : static_cast<M>(j.get<std::int64_t>());
-  }
-  return {};
-}
+/// Defined in fields.cpp for every standard integer and floating type.
+template <class M> std::string ReadNumber(const Json& j, M& v);
 /// Reads an object path and, once the file's objects exist, hands the object to assign, which
 /// returns "" or what is wrong with it.
 std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::string(GameObject*)> assign);
@@ -90,11 +81,7 @@ std::string ReadObjectPath(const Json& j, ReadContext& ctx, std::function<std::s
 template <class M, class = void> struct FieldTraits;
 
 template <> struct FieldTraits<bool> {
-  static std::string Read(const Json& j, bool& v, ReadContext&) {
-    if (!j.is_boolean()) return "expected a bool, got " + fields_detail::TypeName(j);
-    v = j.get<bool>();
-    return {};
-  }
+  static std::string Read(const Json& j, bool& v, ReadContext&);
 };
 
 template <class M>
@@ -107,16 +94,12 @@ template <class M> struct FieldTraits<M, std::enable_if_t<std::is_floating_point
 };
 
 template <> struct FieldTraits<std::string> {
-  static std::string Read(const Json& j, std::string& v, ReadContext&) {
-    if (!j.is_string()) return "expected a string, got " + fields_detail::TypeName(j);
-    v = j.get<std::string>();
-    return {};
-  }
+  static std::string Read(const Json& j, std::string& v, ReadContext&);
 };
 
 template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
   static std::string Read(const Json& j, E& v, ReadContext&) {
-    if (j.is_number_integer()) {
+    if (fields_detail::IsInteger(j)) {
       std::underlying_type_t<E> raw{};
       if (std::string err = fields_detail::ReadNumber(j, raw); !err.empty()) return err;
       if constexpr (EnumNames<E>::defined) {
@@ -128,8 +111,8 @@ template <class E> struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
       return {};
     }
     if constexpr (EnumNames<E>::defined) {
-      if (j.is_string()) {
-        auto s = j.get<std::string>();
+      if (fields_detail::IsString(j)) {
+        auto s = fields_detail::String(j);
         int i = 0;
         for (const char* name : EnumNames<E>::names) {
           if (s == name) {
@@ -160,17 +143,7 @@ template <> struct FieldTraits<Color> {
 };
 
 template <> struct FieldTraits<TemplateRef> {
-  static std::string Read(const Json& j, TemplateRef& v, ReadContext&) {
-    if (j.is_null()) {
-      v = {};
-      return {};
-    }
-    if (!j.is_string()) return "expected a template path, got " + fields_detail::TypeName(j);
-    v.path = j.get<std::string>();
-    if (!v.path.empty() && !fields_detail::TemplateExists(v.path))
-      return "no template '" + fields_detail::Excerpt(v.path) + "'";
-    return {};
-  }
+  static std::string Read(const Json& j, TemplateRef& v, ReadContext&);
 };
 
 /// An object reference: a path within the same file (see ReadContext::ResolvePath); null for none.
@@ -192,11 +165,11 @@ template <class C> struct FieldTraits<Handle<C>, std::enable_if_t<!std::is_same_
 
 template <class M> struct FieldTraits<std::vector<M>> {
   static std::string Read(const Json& j, std::vector<M>& v, ReadContext& ctx) {
-    if (!j.is_array()) return "expected an array, got " + fields_detail::TypeName(j);
+    if (!fields_detail::IsArray(j)) return "expected an array, got " + fields_detail::TypeName(j);
     v.clear();
-    v.resize(j.size());  // sized once: deferred references point into it
-    for (std::size_t i = 0; i < j.size(); ++i) {
-      std::string err = FieldTraits<M>::Read(j[i], v[i], ctx);
+    v.resize(fields_detail::Size(j));  // sized once: deferred references point into it
+    for (std::size_t i = 0; i < fields_detail::Size(j); ++i) {
+      std::string err = FieldTraits<M>::Read(fields_detail::Item(j, i), v[i], ctx);
       if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
     }
     return {};

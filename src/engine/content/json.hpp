@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "engine/content/json_fwd.hpp"
 
-using Json = nlohmann::json;
+namespace engine {
 
 /// Content bigger or deeper than this is refused before it is parsed.
 inline constexpr std::size_t kMaxJsonBytes = 16u << 20;

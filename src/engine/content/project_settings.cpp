@@ -1,5 +1,6 @@
 #include "engine/content/project_settings.hpp"
 
+#include "engine/content/json.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/layers.hpp"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include <new>
 #include <sstream>
 
+#include "engine/content/template.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {

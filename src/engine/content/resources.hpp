@@ -8,8 +8,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/content/json.hpp"
-
 namespace engine {
 
 /// Where content files come from: the resources folder, or an asset bundle. Paths use '/'.
@@ -68,14 +66,8 @@ struct TextAsset {
   std::string text;
 };
 
-/// An object template: one object tree as JSON ({"object": {...}}), instantiated any number of
-/// times. A scene part ({"objects": [...]}) is several top objects that scenes include.
-struct Template {
-  std::string path;   // the resource path, "Prefabs/Bullet"
-  std::string label;  // the file, for errors
-  Json root;          // the object node, or a scene part's array of them
-  bool IsPart() const { return root.is_array(); }
-};
+/// An object template (engine/content/template.hpp, for the units that read its JSON).
+struct Template;
 
 /// Loads one resource type from a resource path; specialise for each type the engine serves.
 template <class T> struct ResourceLoader;

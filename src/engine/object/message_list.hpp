@@ -25,12 +25,7 @@ struct MessageList {
 };
 
 template <> struct FieldTraits<MessageList::Entry> {
-  static std::string Read(const Json& j, MessageList::Entry& v, ReadContext& ctx) {
-    if (!j.is_object() || !j.contains("target") || !j.contains("message") || !j["message"].is_string())
-      return "expected {\"target\": path, \"message\": name}";
-    v.message = j["message"].get<std::string>();
-    return FieldTraits<Handle<GameObject>>::Read(j["target"], v.target, ctx);
-  }
+  static std::string Read(const Json& j, MessageList::Entry& v, ReadContext& ctx);
 };
 
 template <> struct FieldTraits<MessageList> {

@@ -1,5 +1,6 @@
 #include "engine/physics/joints.hpp"
 
+#include "engine/content/json.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace engine {

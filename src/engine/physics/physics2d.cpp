@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/content/json.hpp"
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/physics/collider2d.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/content/json.hpp"
+#include "engine/content/json_fwd.hpp"
 #include "engine/object/layers.hpp"
 #include "engine/physics/physics_types.hpp"
 

@@ -1,5 +1,6 @@
 #include "engine/render/material.hpp"
 
+#include "engine/content/json.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {

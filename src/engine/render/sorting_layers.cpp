@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/content/json.hpp"
 #include "engine/content/project_settings.hpp"
 #include "engine/log/log.hpp"
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/log/log.hpp"
 #include "engine/ui/art.hpp"

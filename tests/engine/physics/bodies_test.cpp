@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/content_reader.hpp"
+#include "engine/content/json.hpp"
 #include "engine/physics/physics_fixture.hpp"
 #include "engine/scene/scene_manager.hpp"
 

@@ -5,6 +5,7 @@
 #include "engine/camera/camera_shake.hpp"
 #include "engine/camera/follow_camera.hpp"
 #include "engine/content/content_reader.hpp"
+#include "engine/content/json.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "support/engine_fixture.hpp"

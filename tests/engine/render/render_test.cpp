@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/content_reader.hpp"
+#include "engine/content/json.hpp"
 #include "engine/content/resources.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/object/game_object.hpp"
