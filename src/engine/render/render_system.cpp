@@ -243,10 +243,15 @@ void RenderSystem::Render() {
   if (!drawPixels_) {
     UpdateVisibility();
     drawnFrame_ = false;
+    prepareDue_ = false;  // switched on later for one frame to save, painting must not make a whole level
     return;
   }
   EnsureBackend();
   if (!renderer_ || !EnsureFrame()) return;
+  if (prepareDue_) {
+    prepareDue_ = false;
+    PrepareScene();
+  }
   if (target_) SDL_SetRenderTarget(renderer_, target_);
   DrawList& list = *list_;
   list.Begin(renderer_, backend_ == RenderBackend::Software ? DrawList::Mode::Copy : DrawList::Mode::Geometry);
@@ -269,6 +274,17 @@ void RenderSystem::Render() {
     // a finished frame's fence while this thread, seeing it done, freed it (a heap corruption under load).
     if (backend_ == RenderBackend::Accelerated) FinishGL();
   }
+}
+
+void RenderSystem::PrepareScene() {
+  // A run that paints nothing has no use for pictures (and headless autoplay must not pay for them).
+  if (!drawPixels_ || deferred_ || !renderer_) return;
+  for (Camera* cam : Camera::AllEnabled()) {
+    Projection proj = cam->projection();
+    DrawContext ctx{proj, *list_, *atlas_};
+    Renderer::ForEachEnabled([&](Renderer& r) { r.Prepare(ctx); });
+  }
+  for (int page = 0; page < atlas_->pageCount(); ++page) atlas_->PageTexture(renderer_, page);
 }
 
 void RenderSystem::FinishGL() {

@@ -6,12 +6,11 @@
 #include "engine/render/sorting_layers.hpp"
 
 namespace engine {
-namespace {
-std::vector<Handle<Renderer>>& Registered() {
+
+std::vector<Handle<Renderer>>& Renderer::Registered() {
   static std::vector<Handle<Renderer>> list;
   return list;
 }
-}  // namespace
 
 Bounds Bounds::Around(const Vec3* points, std::size_t count) {
   Bounds b;

@@ -49,6 +49,7 @@ public:
   bool PageDirty(int page) const { return pages_[static_cast<std::size_t>(page)].dirty; }
   void DropTextures();
   int pageCount() const { return static_cast<int>(pages_.size()); }
+  int imageCount() const { return static_cast<int>(images_.size()); }
 
   /// The size step an SVG is rasterised at for a wanted height on screen.
   static int SizeStep(float pixelHeight);
