@@ -91,13 +91,25 @@ private:
   void DrawWorld(DrawList& list);
   /// The pixel-less frame: bounds and visibility only.
   void UpdateVisibility();
-  static std::vector<Renderer*> CollectWithBounds();
+  void CollectWithBounds();
   void FinishGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
   std::unique_ptr<SpriteAtlas> atlas_;
   std::unique_ptr<DrawList> list_;  // kept between frames for its buffers
+  // A frame's renderers, what some camera saw, and one camera's draw order: kept between frames so
+  // that a frame allocates nothing for them.
+  struct DrawItem {
+    int layer;
+    int order;
+    float depth;
+    int index;  // in drawing order before the sort: equal keys keep it
+    Renderer* renderer;
+  };
+  std::vector<Renderer*> renderers_;
+  std::vector<char> seen_;
+  std::vector<DrawItem> items_;
   RenderBackend backend_ = RenderBackend::None;
   bool videoStarted_ = false;
   SDL_Window* ownWindow_ = nullptr;   // headless: a hidden window that carries the GL context

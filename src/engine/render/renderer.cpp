@@ -47,9 +47,10 @@ void Renderer::OnEnable() {
   Registered().emplace_back(this);
 }
 
-std::vector<Renderer*> Renderer::Collect() {
+void Renderer::Collect(std::vector<Renderer*>& live) {
   auto& list = Registered();
-  std::vector<Renderer*> live, hidden;
+  std::vector<Renderer*> hidden;
+  live.clear();
   live.reserve(list.size());
   std::erase_if(list, [&](const Handle<Renderer>& h) {
     Renderer* r = h.get();
@@ -63,7 +64,6 @@ std::vector<Renderer*> Renderer::Collect() {
     return false;
   });
   for (Renderer* r : hidden) r->SetVisible(false);
-  return live;
 }
 
 void Renderer::SetVisible(bool visible) {

@@ -56,9 +56,9 @@ public:
   /// Registers the renderer with the frame; a subclass that overrides it calls it too.
   void OnEnable() override;
 
-  /// Every renderer enabled since the last call, dead ones dropped; ones switched off since are
-  /// made invisible (raising OnBecameInvisible) and dropped. The render system calls this.
-  static std::vector<Renderer*> Collect();
+  /// Fills live with every renderer enabled since the last call, dead ones dropped; ones switched off
+  /// since are made invisible (raising OnBecameInvisible) and dropped. The render system calls this.
+  static void Collect(std::vector<Renderer*>& live);
 
   /// Recomputes the world geometry for this frame and returns its bounds.
   virtual Bounds ComputeBounds() = 0;
