@@ -4,7 +4,8 @@
 // unpainted up to ten seconds into the battle, so all three measure the same stretch of play; each
 // painted frame ends with a one-pixel read, so the GPU's work is inside the measured time.
 // "Time" is wall time, "CPU" the main thread's; worst_ms is the slowest frame of the sample and
-// worst_x its multiple of the sample's median frame. Last, the peak memory of a whole headless run of
+// worst_x its multiple of the sample's median frame (worst_cpu_ms and worst_cpu_x the same in main
+// thread CPU time). Last, the peak memory of a whole headless run of
 // the game itself, from its start to the finish, and how many times faster than real time it played.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +93,12 @@ void Sync(SDL_Renderer* r) {
   SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 enum Painting { kNone = 0, kAccelerated = 1, kSoftware = 2 };
 
 void BM_LevelOneBattleFrame(benchmark::State& state) {
@@ -103,24 +111,35 @@ void BM_LevelOneBattleFrame(benchmark::State& state) {
   if (painting != kNone) {
     s->render->UseBackend(painting == kAccelerated ? RenderBackend::Accelerated : RenderBackend::Software);
     s->render->SetDrawPixels(true);
-    s->engine->StepFrames(2);  // the pictures this view needs are rasterised before timing starts
+    // A painted game makes the level's pictures while the level loads; this one loaded unpainted (to
+    // reach the battle quickly), so that part of the load is done here, before timing starts.
+    s->render->PrepareScene();
+    s->engine->StepFrames(2);
   }
   state.SetLabel(painting == kNone ? "simulation only" : s->render->backendName());
-  std::vector<double> frames;
+  std::vector<double> frames, cpuFrames;
   frames.reserve(static_cast<std::size_t>(state.max_iterations));
+  cpuFrames.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
+    double cpu0 = ThreadCpuMs();
     s->engine->StepFrames(1);
     if (painting != kNone) Sync(s->render->sdlRenderer());
     frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    cpuFrames.push_back(ThreadCpuMs() - cpu0);
   }
-  if (!frames.empty()) {
-    double worst = *std::max_element(frames.begin(), frames.end());
-    std::nth_element(frames.begin(), frames.begin() + static_cast<long>(frames.size() / 2), frames.end());
-    double median = frames[frames.size() / 2];
-    state.counters["worst_ms"] = worst;
-    state.counters["worst_x"] = median > 0 ? worst / median : 0;
-  }
+  // Wall time on a loaded machine also holds other programs' turns; the main thread's CPU time
+  // beside it tells a frame that did more work from one that waited.
+  auto report = [&](std::vector<double>& times, const char* worstName, const char* ratioName) {
+    if (times.empty()) return;
+    double worst = *std::max_element(times.begin(), times.end());
+    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+    double median = times[times.size() / 2];
+    state.counters[worstName] = worst;
+    state.counters[ratioName] = median > 0 ? worst / median : 0;
+  };
+  report(frames, "worst_ms", "worst_x");
+  report(cpuFrames, "worst_cpu_ms", "worst_cpu_x");
   dino::GameController* game = dino::GameController::Find();
   if (!game || game->GetStage() != dino::LevelStage::Battle) state.SkipWithError("the battle ended while measuring");
 }

@@ -77,4 +77,9 @@ void SkeletonRenderer::Draw(DrawContext& ctx) {
   for (SlotQuad* s : order_) s->quad.Draw(ctx, s->picture, s->corners, 0, 0, 1, 1, ToSDLColor(s->color * material.color));
 }
 
+void SkeletonRenderer::Prepare(DrawContext& ctx) {
+  ComputeBounds();  // the slots as posed now
+  for (SlotQuad* s : order_) PictureQuad::Prepare(ctx, s->picture, s->corners, 0, 1);
+}
+
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
 
   Bounds ComputeBounds() override;
   void Draw(DrawContext& ctx) override;
+  void Prepare(DrawContext& ctx) override;
 
   /// The picture a slot's attachment names: "raptor/head" is art/raptor/head.svg.
   static std::string AttachmentPicture(std::string_view attachment);

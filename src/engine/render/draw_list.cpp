@@ -24,12 +24,7 @@ SDL_Texture* DrawList::Bind(int image, float& u0, float& v0, float& du, float& d
   if (image >= 0) {
     const AtlasImage& im = atlas_.image(image);
     page = im.page;
-    int pw = 1, ph = 1;
-    atlas_.PageSize(page, pw, ph);
-    u0 = static_cast<float>(im.x) / static_cast<float>(pw);
-    v0 = static_cast<float>(im.y) / static_cast<float>(ph);
-    du = static_cast<float>(im.w) / static_cast<float>(pw);
-    dv = static_cast<float>(im.h) / static_cast<float>(ph);
+    u0 = im.u0, v0 = im.v0, du = im.du, dv = im.dv;
   }
   // A picture just packed into the bound page is not on its texture yet: upload before using it.
   if (page != page_ || (page >= 0 && atlas_.PageDirty(page))) {
@@ -71,12 +66,15 @@ void DrawList::Quad(int image, const Vec2 c[4], float u0, float v0, float u1, fl
   float pu, pv, du, dv;
   Bind(image, pu, pv, du, dv);
   if (!texture_) return;
-  int base = static_cast<int>(vertices_.size());
+  const std::size_t base = vertices_.size(), at = indices_.size();
   const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v0, v1};
-  for (int i = 0; i < 4; ++i)
-    vertices_.push_back(SDL_Vertex{{c[i].x, c[i].y}, color, {pu + us[i] * du, pv + vs[i] * dv}});
+  // Grown once per quad and written in place: the sprite path's innermost loop.
+  vertices_.resize(base + 4);
+  SDL_Vertex* v = vertices_.data() + base;
+  for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{c[i].x, c[i].y}, color, {pu + us[i] * du, pv + vs[i] * dv}};
   const int quad[6] = {0, 1, 2, 2, 1, 3};
-  for (int q : quad) indices_.push_back(base + q);
+  indices_.resize(at + 6);
+  for (int k = 0; k < 6; ++k) indices_[at + static_cast<std::size_t>(k)] = static_cast<int>(base) + quad[k];
 }
 
 void DrawList::Triangles(int image, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {

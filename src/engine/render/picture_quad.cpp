@@ -8,16 +8,33 @@
 #include "engine/render/sprite_atlas.hpp"
 
 namespace engine {
+namespace {
+// Rasterise for the height the whole picture has on screen, not the cropped part.
+float WholeHeight(const Vec2 screen[4], float v0, float v1) {
+  return Vec2::Distance(screen[0], screen[1]) / std::max(v1 - v0, 1e-3f);
+}
+
+void ToScreen(const Projection& projection, const Vec3 corners[4], Vec2 screen[4]) {
+  for (int i = 0; i < 4; ++i) {
+    Vec3 p = projection.WorldToScreen(corners[i]);
+    screen[i] = {p.x, p.y};
+  }
+}
+}  // namespace
+
+void PictureQuad::Prepare(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float v0, float v1) {
+  // Behind the eye there is no height to make.
+  if (corners[0].z - ctx.projection.eye.z < ctx.projection.nearClip) return;
+  Vec2 screen[4];
+  ToScreen(ctx.projection, corners, screen);
+  ctx.atlas.Image(path, WholeHeight(screen, v0, v1));
+}
 
 void PictureQuad::Draw(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float u0, float v0, float u1,
                        float v1, SDL_Color color) {
   Vec2 screen[4];
-  for (int i = 0; i < 4; ++i) {
-    Vec3 p = ctx.projection.WorldToScreen(corners[i]);
-    screen[i] = {p.x, p.y};
-  }
-  // Rasterise for the height the whole picture has on screen, not the cropped part.
-  float pixelHeight = Vec2::Distance(screen[0], screen[1]) / std::max(v1 - v0, 1e-3f);
+  ToScreen(ctx.projection, corners, screen);
+  float pixelHeight = WholeHeight(screen, v0, v1);
   // While the height stays within the current size step, so does the image.
   bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
   bool shrank = pixelHeight <= static_cast<float>(stepBelow_);

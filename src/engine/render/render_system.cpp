@@ -71,12 +71,6 @@ void PinLoadedLibraries() {
 void PinLoadedLibraries() {}
 #endif
 
-struct Item {
-  int layer;
-  int order;
-  float depth;
-  Renderer* renderer;
-};
 }  // namespace
 
 RenderSystem::RenderSystem(Engine& engine)
@@ -243,10 +237,15 @@ void RenderSystem::Render() {
   if (!drawPixels_) {
     UpdateVisibility();
     drawnFrame_ = false;
+    prepareDue_ = false;  // switched on later for one frame to save, painting must not make a whole level
     return;
   }
   EnsureBackend();
   if (!renderer_ || !EnsureFrame()) return;
+  if (prepareDue_) {
+    prepareDue_ = false;
+    PrepareScene();
+  }
   if (target_) SDL_SetRenderTarget(renderer_, target_);
   DrawList& list = *list_;
   list.Begin(renderer_, backend_ == RenderBackend::Software ? DrawList::Mode::Copy : DrawList::Mode::Geometry);
@@ -271,22 +270,34 @@ void RenderSystem::Render() {
   }
 }
 
+void RenderSystem::PrepareScene() {
+  // A run that paints nothing has no use for pictures (and headless autoplay must not pay for them).
+  if (!drawPixels_ || deferred_ || !renderer_) return;
+  for (Camera* cam : Camera::AllEnabled()) {
+    Projection proj = cam->projection();
+    DrawContext ctx{proj, *list_, *atlas_};
+    Renderer::ForEachEnabled([&](Renderer& r) { r.Prepare(ctx); });
+  }
+  for (int page = 0; page < atlas_->pageCount(); ++page) atlas_->PageTexture(renderer_, page);
+}
+
 void RenderSystem::FinishGL() {
   if (glFinish_) glFinish_();
 }
 
-std::vector<Renderer*> RenderSystem::CollectWithBounds() {
-  std::vector<Renderer*> renderers = Renderer::Collect();
-  for (Renderer* r : renderers) {
+void RenderSystem::CollectWithBounds() {
+  Renderer::Collect(renderers_);
+  for (Renderer* r : renderers_) {
     r->bounds_ = r->ComputeBounds();
     r->haveBounds_ = true;
   }
-  return renderers;
+  seen_.assign(renderers_.size(), 0);
 }
 
 void RenderSystem::UpdateVisibility() {
-  std::vector<Renderer*> renderers = CollectWithBounds();
-  std::vector<char> seen(renderers.size(), 0);
+  CollectWithBounds();
+  const std::vector<Renderer*>& renderers = renderers_;
+  std::vector<char>& seen = seen_;
   for (Camera* cam : Camera::AllEnabled()) {
     Projection proj = cam->projection();
     for (std::size_t i = 0; i < renderers.size(); ++i)
@@ -296,14 +307,14 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::DrawWorld(DrawList& list) {
-  std::vector<Renderer*> renderers = CollectWithBounds();
+  CollectWithBounds();
+  const std::vector<Renderer*>& renderers = renderers_;
+  std::vector<char>& seen = seen_;
+  std::vector<DrawItem>& items = items_;
   std::vector<Camera*> cameras = Camera::AllEnabled();
   SDL_Color bg = ToSDLColor(cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
-  std::vector<char> seen(renderers.size(), 0);
-  std::vector<Item> items;
-  items.reserve(renderers.size());
   for (Camera* cam : cameras) {
     Projection proj = cam->projection();
     items.clear();
@@ -311,15 +322,19 @@ void RenderSystem::DrawWorld(DrawList& list) {
       Renderer* r = renderers[i];
       if (!InView(proj, r->bounds_)) continue;
       seen[i] = 1;
-      items.push_back(Item{r->sortingLayerIndex(), r->sortingOrder, r->bounds_.center().z - proj.eye.z, r});
+      items.push_back(DrawItem{r->sortingLayerIndex(), r->sortingOrder, r->bounds_.center().z - proj.eye.z,
+                               static_cast<int>(items.size()), r});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // The index as the last key keeps equals in their order, as a stable sort would, without the
+    // stable sort's buffer each frame.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
-      return a.depth > b.depth;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return a.index < b.index;
     });
     DrawContext ctx{proj, list, *atlas_};
-    for (const Item& item : items) item.renderer->Draw(ctx);
+    for (const DrawItem& item : items) item.renderer->Draw(ctx);
     if (cam->effect.shader == Material::kCircleFadeShader) DrawCircleFade(list, cam->effect);
   }
   list.Flush();

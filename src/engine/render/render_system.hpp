@@ -47,6 +47,13 @@ public:
   const char* backendName();
 
   void Render() override;
+  /// A scene loaded while frames are painted has its pictures made before its first frame is drawn
+  /// (see PrepareScene): then its objects have started and the cameras stand where play begins.
+  void OnSceneLoaded(Scene&) override { prepareDue_ = drawPixels_; }
+  /// Rasterises what every enabled renderer shows, at the height it has in each enabled camera's
+  /// view now, and puts the atlas pages on the renderer's textures: the frames that first show a
+  /// picture then neither rasterise nor upload it. Nothing happens while no frames are painted.
+  void PrepareScene();
   /// Off: frames still find what each camera sees (visibility events keep coming) but put no pixels
   /// anywhere. For headless runs no one looks at; turn it on again before the frame to capture.
   void SetDrawPixels(bool on) { drawPixels_ = on; }
@@ -84,13 +91,25 @@ private:
   void DrawWorld(DrawList& list);
   /// The pixel-less frame: bounds and visibility only.
   void UpdateVisibility();
-  static std::vector<Renderer*> CollectWithBounds();
+  void CollectWithBounds();
   void FinishGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
   Engine& engine_;
   std::unique_ptr<SpriteAtlas> atlas_;
   std::unique_ptr<DrawList> list_;  // kept between frames for its buffers
+  // A frame's renderers, what some camera saw, and one camera's draw order: kept between frames so
+  // that a frame allocates nothing for them.
+  struct DrawItem {
+    int layer;
+    int order;
+    float depth;
+    int index;  // in drawing order before the sort: equal keys keep it
+    Renderer* renderer;
+  };
+  std::vector<Renderer*> renderers_;
+  std::vector<char> seen_;
+  std::vector<DrawItem> items_;
   RenderBackend backend_ = RenderBackend::None;
   bool videoStarted_ = false;
   SDL_Window* ownWindow_ = nullptr;   // headless: a hidden window that carries the GL context
@@ -103,6 +122,7 @@ private:
   bool drawnFrame_ = false;
   bool drawPixels_ = true;
   bool deferred_ = false;  // headless: no renderer made yet
+  bool prepareDue_ = false;  // a scene loaded since the last frame
   void (*glFinish_)() = nullptr;  // accelerated: the context's glFinish
 };
 

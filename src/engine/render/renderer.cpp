@@ -6,12 +6,11 @@
 #include "engine/render/sorting_layers.hpp"
 
 namespace engine {
-namespace {
-std::vector<Handle<Renderer>>& Registered() {
+
+std::vector<Handle<Renderer>>& Renderer::Registered() {
   static std::vector<Handle<Renderer>> list;
   return list;
 }
-}  // namespace
 
 Bounds Bounds::Around(const Vec3* points, std::size_t count) {
   Bounds b;
@@ -48,9 +47,10 @@ void Renderer::OnEnable() {
   Registered().emplace_back(this);
 }
 
-std::vector<Renderer*> Renderer::Collect() {
+void Renderer::Collect(std::vector<Renderer*>& live) {
   auto& list = Registered();
-  std::vector<Renderer*> live, hidden;
+  std::vector<Renderer*> hidden;
+  live.clear();
   live.reserve(list.size());
   std::erase_if(list, [&](const Handle<Renderer>& h) {
     Renderer* r = h.get();
@@ -64,7 +64,6 @@ std::vector<Renderer*> Renderer::Collect() {
     return false;
   });
   for (Renderer* r : hidden) r->SetVisible(false);
-  return live;
 }
 
 void Renderer::SetVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/content/fields.hpp"
+#include "engine/object/handle.hpp"
 #include "engine/object/component.hpp"
 #include "engine/object/math.hpp"
 #include "engine/render/material.hpp"
@@ -55,18 +56,30 @@ public:
   /// Registers the renderer with the frame; a subclass that overrides it calls it too.
   void OnEnable() override;
 
-  /// Every renderer enabled since the last call, dead ones dropped; ones switched off since are
-  /// made invisible (raising OnBecameInvisible) and dropped. The render system calls this.
-  static std::vector<Renderer*> Collect();
+  /// Fills live with every renderer enabled since the last call, dead ones dropped; ones switched off
+  /// since are made invisible (raising OnBecameInvisible) and dropped. The render system calls this.
+  static void Collect(std::vector<Renderer*>& live);
 
   /// Recomputes the world geometry for this frame and returns its bounds.
   virtual Bounds ComputeBounds() = 0;
   virtual void Draw(DrawContext& ctx) = 0;
+  /// Rasterises the pictures a Draw under this context's projection would need, drawing nothing,
+  /// so that they are made while a scene loads rather than in the frame they first show.
+  virtual void Prepare(DrawContext&) {}
+
+  /// Every renderer switched on and alive, in the order they were switched on. Unlike Collect it
+  /// changes nothing: no list is pruned and no hook is raised.
+  template <class F> static void ForEachEnabled(F&& f) {
+    for (const Handle<Renderer>& h : Registered())
+      if (Renderer* r = h.get(); r && r->isActiveAndEnabled()) f(*r);
+  }
 
   /// Records the new visibility and raises the hooks when it changed.
   void SetVisible(bool visible);
 
 private:
+  static std::vector<Handle<Renderer>>& Registered();
+
   Bounds bounds_{};
   bool haveBounds_ = false;
   bool visible_ = false;

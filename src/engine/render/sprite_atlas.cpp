@@ -178,7 +178,10 @@ int SpriteAtlas::Pack(SDL_Surface* source) {
     p.dirtyX1 = std::max(p.dirtyX1, x1), p.dirtyY1 = std::max(p.dirtyY1, y1);
   }
   p.dirty = true;
-  images_.push_back(AtlasImage{pageIndex, dst.x, dst.y, w, h});
+  const float pageW = static_cast<float>(p.surface->w), pageH = static_cast<float>(p.surface->h);
+  images_.push_back(AtlasImage{pageIndex, dst.x, dst.y, w, h, static_cast<float>(dst.x) / pageW,
+                               static_cast<float>(dst.y) / pageH, static_cast<float>(w) / pageW,
+                               static_cast<float>(h) / pageH});
   return static_cast<int>(images_.size()) - 1;
 }
 

@@ -15,6 +15,8 @@ namespace engine {
 struct AtlasImage {
   int page = -1;
   int x = 0, y = 0, w = 0, h = 0;
+  /// The same as parts of the page (0..1): worked out once here, not for every quad drawn.
+  float u0 = 0, v0 = 0, du = 0, dv = 0;
 };
 
 /// Rasterised art packed into large pages, so that sprites drawn in a row from one page make one
@@ -49,6 +51,7 @@ public:
   bool PageDirty(int page) const { return pages_[static_cast<std::size_t>(page)].dirty; }
   void DropTextures();
   int pageCount() const { return static_cast<int>(pages_.size()); }
+  int imageCount() const { return static_cast<int>(images_.size()); }
 
   /// The size step an SVG is rasterised at for a wanted height on screen.
   static int SizeStep(float pixelHeight);

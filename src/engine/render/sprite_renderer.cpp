@@ -63,6 +63,13 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   quad_.Draw(ctx, sprite, corners_, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
 }
 
+void SpriteRenderer::Prepare(DrawContext& ctx) {
+  Refresh();
+  if (!ok_ || fillAmount <= 0) return;
+  ComputeBounds();  // the corners, where the object stands now
+  PictureQuad::Prepare(ctx, sprite, corners_, v0_, v1_);
+}
+
 std::vector<std::string> SpriteFrames::FramesIn(const std::string& folder, const std::string& prefix) {
   std::string dir = "art/" + folder;
   std::vector<std::string> out;

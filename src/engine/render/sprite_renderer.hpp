@@ -45,6 +45,7 @@ public:
 
   Bounds ComputeBounds() override;
   void Draw(DrawContext& ctx) override;
+  void Prepare(DrawContext& ctx) override;
 
 private:
   void Refresh();

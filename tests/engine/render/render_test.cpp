@@ -464,6 +464,35 @@ TEST_F(RenderTest, SvgIsRasterisedOncePerSizeStep) {
   EXPECT_EQ(SpriteAtlas::SizeStep(1e6f), SpriteAtlas::kMaxImageSide);
 }
 
+// A scene loaded while frames are painted has every sprite's picture made before its first frame,
+// out of view or not; one loaded or first run unpainted (headless runs, a lone saved frame) does not.
+TEST_F(RenderTest, AScenePaintedFromItsLoadHasItsPicturesMadeBeforeItsFirstFrame) {
+  struct Case {
+    bool paintedAtLoad, firstFramePainted, madeAtLoad;
+    float side;  // a size step of its own, so that no case finds another's picture
+  };
+  for (const Case& c : {Case{true, true, true, 1}, Case{false, true, false, 3}, Case{true, false, false, 9}}) {
+    SCOPED_TRACE(testing::Message() << c.paintedAtLoad << c.firstFramePainted);
+    SceneManager::Get().ResetActiveScene();
+    rs().SetDrawPixels(true);
+    Frames(1);  // the renderer is made, as a windowed game's is from the start
+    MakeCamera({0, 0, -10});
+    SpriteRenderer* away = MakeSprite("away", {500, 0, 0}, {c.side, c.side}, {1, 1, 1, 1});
+    away->sprite = "demo/star.svg";
+    rs().SetDrawPixels(c.paintedAtLoad);
+    rs().OnSceneLoaded(SceneManager::Get().active());
+    rs().SetDrawPixels(c.firstFramePainted);
+    Frames(1);
+    rs().SetDrawPixels(true);
+    Frames(1);
+    EXPECT_FALSE(away->isVisible());
+    SpriteAtlas& atlas = rs().atlas();
+    int before = atlas.imageCount();
+    atlas.Image("demo/star.svg", c.side * Camera::Main()->projection().PixelsPerUnit(10));
+    EXPECT_EQ(atlas.imageCount() == before, c.madeAtLoad);
+  }
+}
+
 TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.path() / "art");
