@@ -196,7 +196,22 @@ void Collider2D::Rebuild() {
   if (world_ && body()) BuildFixtures();
 }
 
+namespace {
+// The newest change of the object's pose or of any above it (which carry it along).
+std::uint64_t NewestPoseChange(const GameObject& o) {
+  std::uint64_t newest = 0;
+  for (const GameObject* p = &o; p; p = p->parent()) newest = std::max(newest, p->transform().poseStamp());
+  return newest;
+}
+}  // namespace
+
 void Collider2D::SyncFromTransform() {
+  // Every query syncs every collider, and most have seen nothing change since they last looked:
+  // no move of theirs or above, the same layer, settings and body. Then the look below would do nothing.
+  if (!needsAttach_ && syncedAt_ != 0 && layer_ == gameObject().layer() &&
+      settingsGeneration_ == Physics2D::settingsGeneration() && NewestPoseChange(gameObject()) <= syncedAt_ &&
+      rigidbody_ == attachedRigidbody())
+    return;
   if (needsAttach_) {
     Detach();
     Attach();
@@ -218,14 +233,14 @@ void Collider2D::SyncFromTransform() {
     Attach();
     return;
   }
+  // Nothing below moves a transform: what this look saw stays current until a newer stamp.
+  syncedAt_ = Transform::latestStamp();
   // Scale changes and child moves relative to the body reshape the fixtures. On its body's own
   // object at the top of the scene the frame is the object's scale alone: nothing else to check.
   if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
   // The frame is made of the transforms from this object up to the top (its body's among them):
   // while none of them has moved since the last look, it is what it was then.
-  std::uint64_t newest = 0;
-  for (const Transform* p = &t; p; p = p->parent()) newest = std::max(newest, p->poseStamp());
-  if (newest <= frameCheckedAt_) return;
+  if (NewestPoseChange(gameObject()) <= frameCheckedAt_) return;
   frameCheckedAt_ = Transform::latestStamp();
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }

@@ -115,6 +115,7 @@ private:
   float lastLocalRotation_ = 0;
   bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
   std::uint64_t frameCheckedAt_ = 0;  // the transform stamp when the frame was last found current
+  std::uint64_t syncedAt_ = 0;        // the transform stamp when a sync last found it all current
   Vec3 builtScale_;
   // Whether a component would hear its contacts, as of these counts of component and parent changes.
   std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;

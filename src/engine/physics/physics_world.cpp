@@ -230,7 +230,14 @@ void PhysicsWorld::Sync() {
   RehomeStrays();
   SortBodies();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
-  for (Collider2D* c : std::vector(colliders_)) c->SyncFromTransform();
+  // A collider that re-attaches leaves the list and joins it again at the end: the walk goes over
+  // a copy, kept for its capacity (every query syncs).
+  std::vector<Collider2D*> nested;
+  std::vector<Collider2D*>& walk = syncing_ ? nested : syncScratch_;
+  syncing_ = true;
+  walk.assign(colliders_.begin(), colliders_.end());
+  for (Collider2D* c : walk) c->SyncFromTransform();
+  if (&walk == &syncScratch_) syncing_ = false;
   for (Rigidbody2D* rb : bodies_)
     if (rb->massDirty_) rb->UpdateMass();
   for (Joint2D* j : std::vector(joints_))

@@ -134,6 +134,8 @@ private:
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> syncScratch_;
+  bool syncing_ = false;
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
   Pairs overlaps_;  // our own pass
