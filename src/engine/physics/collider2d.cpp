@@ -116,6 +116,7 @@ void Collider2D::Detach() {
 
 void Collider2D::WorldGone() {
   fixtures_.clear();
+  fixturesStamp_ = ++fixturesMade_;
   ownBody_ = nullptr;
   rigidbody_ = nullptr;
   world_ = nullptr;
@@ -127,6 +128,7 @@ void Collider2D::DestroyFixtures() {
   if (b && world_)
     for (b2Fixture* f : fixtures_) b->DestroyFixture(f);
   fixtures_.clear();
+  fixturesStamp_ = ++fixturesMade_;
 }
 
 namespace {
@@ -168,6 +170,7 @@ void Collider2D::BuildFixtures() {
   settingsGeneration_ = Physics2D::settingsGeneration();
   FixtureSink sink(b, def, fixtures_);
   BuildShapes(frame_, sink);
+  fixturesStamp_ = ++fixturesMade_;
   if (rigidbody_) rigidbody_->UpdateMass();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 #include <utility>
 
@@ -131,7 +132,10 @@ void PhysicsWorld::OnJointGone(b2Joint* joint) {
 void PhysicsWorld::OnFixtureGone(b2Fixture* fixture) {
   // Bodies are destroyed only after their colliders let go; a fixture still listed is a collider
   // whose body went another way (world teardown): forget it.
-  if (Collider2D* c = physics_detail::ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
+  if (Collider2D* c = physics_detail::ColliderOf(fixture)) {
+    std::erase(c->fixtures_, fixture);
+    c->fixturesStamp_ = ++Collider2D::fixturesMade_;
+  }
 }
 
 void PhysicsWorld::QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact) {
@@ -311,52 +315,123 @@ namespace {
 bool NonDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
 }  // namespace
 
+namespace {
+bool Participates(const b2Body* body) { return body && body->IsEnabled() && NonDynamic(body); }
+
+// What the pass saw of a collider: all that decides which pairs it makes (a dynamic one makes none).
+Collider2D::OverlapSeen SeenNow(const b2Body* body, std::uint64_t fixtures, bool filterOn, unsigned category,
+                                unsigned mask, bool trigger) {
+  Collider2D::OverlapSeen seen;
+  if (!body) return seen;
+  seen.type = body->GetType();
+  if (seen.type == b2_dynamicBody) return seen;
+  const b2Transform& xf = body->GetTransform();
+  seen.body = body;
+  seen.pose = {std::bit_cast<std::uint32_t>(xf.p.x), std::bit_cast<std::uint32_t>(xf.p.y),
+               std::bit_cast<std::uint32_t>(xf.q.s), std::bit_cast<std::uint32_t>(xf.q.c)};
+  seen.fixtures = fixtures;
+  seen.category = category;
+  seen.mask = mask;
+  seen.enabled = body->IsEnabled();
+  seen.filterOn = filterOn;
+  seen.trigger = trigger;
+  return seen;
+}
+
+bool AabbsTouch(const b2AABB& a, const b2AABB& b) {
+  // Wider than the overlap test's tolerance: shapes it calls overlapping always pass.
+  constexpr float kMargin = 0.005f;
+  return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
+         a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
+}
+}  // namespace
+
+bool PhysicsWorld::Queries(const Collider2D& c) const {
+  b2Body* body = c.body();
+  if (c.overlapPass_ != overlapPass_ || !body || !c.filterOn_ || !body->IsEnabled() || !NonDynamic(body)) return false;
+  return body->GetType() == b2_kinematicBody || c.isTrigger_;
+}
+
+bool PhysicsWorld::Finds(const Collider2D& self, const Collider2D& other) const {
+  // What a tree query from each of self's pieces would find of other, as a full pass does it.
+  if (!Queries(self) || &self == &other) return false;
+  b2Body* body = self.body();
+  b2Body* otherBody = other.body();
+  if (!otherBody || otherBody == body || !NonDynamic(otherBody) || !otherBody->IsEnabled()) return false;
+  if (self.fixtures_.empty() || other.fixtures_.empty() || !ShouldCollide(self.fixtures_[0], other.fixtures_[0]))
+    return false;
+  for (b2Fixture* f : self.fixtures_)
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB& box = f->GetAABB(child);
+      for (b2Fixture* g : other.fixtures_)
+        for (int k = 0; k < g->GetShape()->GetChildCount(); ++k)
+          if (AabbsTouch(box, g->GetAABB(k)) &&
+              b2TestOverlap(f->GetShape(), child, g->GetShape(), k, body->GetTransform(), otherBody->GetTransform()))
+            return true;
+    }
+  return false;
+}
+
 void PhysicsWorld::OverlapPass() {
-  // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here.
+  // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here:
+  // kinematic colliders and static triggers look for what they overlap. Whether two colliders
+  // overlap follows from their poses, pieces and filters alone, so a pair of two that look as they
+  // did at the last pass stands as it was; only colliders that changed look again, for every
+  // partner a full pass could pair them with (either side searching).
+  ++overlapPass_;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    b2Body* body = c->body();
+    Collider2D::OverlapSeen seen = SeenNow(body, c->fixturesStamp_, c->filterOn_, c->category_, c->mask_, c->isTrigger_);
+    c->overlapChanged_ = c->overlapPass_ + 1 != overlapPass_ || !(seen == c->overlapSeen_);
+    c->overlapSeen_ = seen;
+    c->overlapPass_ = overlapPass_;
+    c->overlapOrder_ = static_cast<std::uint32_t>(i);
+  }
+  auto unchanged = [this](const Collider2D* c) { return c && c->overlapPass_ == overlapPass_ && !c->overlapChanged_; };
   Pairs& found = found_;
   found.clear();
-  for (Collider2D* c : colliders_) {
-    b2Body* body = c->body();
-    if (!body || !c->filterOn_ || !body->IsEnabled() || !NonDynamic(body)) continue;
-    bool sensor = c->isTrigger_;
-    if (body->GetType() != b2_kinematicBody && !sensor) continue;
-    for (b2Fixture* f : c->fixtures_) {
-      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        struct Query : b2QueryCallback {
-          PhysicsWorld* w;
-          Collider2D* self;
-          b2Fixture* fixture;
-          int child;
-          Pairs* found;
-          bool ReportFixture(b2Fixture* g) override {
-            Collider2D* other = physics_detail::ColliderOf(g);
-            if (!other || other == self || g->GetBody() == fixture->GetBody() || !NonDynamic(g->GetBody())) return true;
-            if (!w->ShouldCollide(fixture, g)) return true;
-            // A pair found twice (from each side, or by two pieces) keeps its first finding: the
-            // list is put in order, first findings first, once the pass is done.
-            auto key = Key(self->id(), other->id());
-            for (int k = 0; k < g->GetShape()->GetChildCount(); ++k) {
-              if (b2TestOverlap(fixture->GetShape(), child, g->GetShape(), k, fixture->GetBody()->GetTransform(),
-                                g->GetBody()->GetTransform())) {
-                Pair p;
-                p.key = key;
-                p.a = self->id();
-                p.b = other->id();
-                p.trigger = fixture->IsSensor() || g->IsSensor();
-                found->push_back(p);
-                break;
-              }
-            }
-            return true;
-          }
-        } q;
-        q.w = this;
-        q.self = c;
-        q.fixture = f;
-        q.child = child;
-        q.found = &found;
-        world_->QueryAABB(&q, f->GetAABB(child));
+  for (const Pair& p : overlaps_)
+    if (unchanged(Live(p.a)) && unchanged(Live(p.b))) found.push_back(p);
+  std::vector<Collider2D*>& near = nearScratch_;
+  for (Collider2D* x : colliders_) {
+    b2Body* body = x->body();
+    if (!x->overlapChanged_ || !x->filterOn_ || !Participates(body)) continue;
+    near.clear();
+    ++nearMark_;
+    struct Query : b2QueryCallback {
+      Collider2D* self;
+      std::vector<Collider2D*>* near;
+      std::uint64_t mark;
+      bool ReportFixture(b2Fixture* g) override {
+        Collider2D* other = physics_detail::ColliderOf(g);
+        if (!other || other == self || g->GetBody() == self->body() || !NonDynamic(g->GetBody())) return true;
+        if (other->nearMark_ != mark) {
+          other->nearMark_ = mark;
+          near->push_back(other);
+        }
+        return true;
       }
+    } q;
+    q.self = x;
+    q.near = &near;
+    q.mark = nearMark_;
+    for (b2Fixture* f : x->fixtures_)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world_->QueryAABB(&q, f->GetAABB(child));
+    for (Collider2D* y : near) {
+      // The first collider in the list to find the pair names its sides, as in a full pass.
+      Collider2D* first = x;
+      Collider2D* second = y;
+      if (y->overlapPass_ == overlapPass_ && y->overlapOrder_ < x->overlapOrder_) std::swap(first, second);
+      Collider2D* self = Finds(*first, *second) ? first : Finds(*second, *first) ? second : nullptr;
+      if (!self) continue;
+      Collider2D* other = self == first ? second : first;
+      Pair p;
+      p.key = Key(self->id(), other->id());
+      p.a = self->id();
+      p.b = other->id();
+      p.trigger = self->fixtures_[0]->IsSensor() || other->fixtures_[0]->IsSensor();
+      found.push_back(p);
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

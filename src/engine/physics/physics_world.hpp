@@ -113,6 +113,10 @@ private:
   /// Whether any component would hear a contact of the collider: the ones delivery would call.
   static bool Heard(Collider2D& c);
   void OverlapPass();
+  /// Whether the collider searches for overlaps in the pass (kinematic, or a static trigger).
+  bool Queries(const Collider2D& c) const;
+  /// Whether a full pass would find other from self's search.
+  bool Finds(const Collider2D& self, const Collider2D& other) const;
   void QueueStays();
   void CheckJointBreaks();
   /// Bodies above others come first, so that a body's write-back has moved the objects below
@@ -140,6 +144,8 @@ private:
   Pairs pairs_;     // Box2D's contacts
   Pairs overlaps_;  // our own pass
   Pairs found_;     // the overlap pass's scratch
+  std::vector<Collider2D*> nearScratch_;
+  std::uint64_t overlapPass_ = 0, nearMark_ = 0;
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
   // Dispatch's scratch (Dispatch does not nest; partings delivered meanwhile bring their own).

@@ -1,0 +1,99 @@
+// What the physics world keeps between looks (each collider's last sync, the overlap pass's pairs
+// of colliders that did not change) must follow every change that can make it wrong.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "engine/physics/physics_fixture.hpp"
+
+namespace physics_test {
+namespace {
+
+using T = RigidbodyType2D;
+
+struct Change {
+  const char* name;
+  // Undoes the overlap of a touching pair (trigger A, static solid B, B's collider b); then undo.
+  std::function<void(GameObject* a, GameObject* b, BoxCollider2D* box)> part, rejoin;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class KeptPairs : public PhysicsTest, public testing::WithParamInterface<Change> {};
+
+// A static trigger and a static solid (only our own pass pairs them): any change of either side
+// between steps parts them at once, and undoing it brings them together again. The other side
+// does not change, so the pair is only found again if the changed side looks for it.
+TEST_P(KeptPairs, AChangeOfEitherSidePartsThePairAndUndoingItJoinsItAgain) {
+  const Change& c = GetParam();
+  Physics2D::SetGravity({0, 0});
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* a = Body("A", {0, 0}, T::Static, holder);
+  Box(a, {1, 1}, true);
+  a->AddComponent<ContactLog>();
+  GameObject* b = Body("B", {0, 0.9f}, T::Static);
+  BoxCollider2D* box = Box(b);
+  Steps(3);
+  auto lines = TakeLines();
+  ASSERT_EQ(Count(lines, "A>TriggerEnter>B"), 1);
+  ASSERT_GE(Count(lines, "A>TriggerStay>B"), 1);
+
+  c.part(a, b, box);
+  Steps(2);
+  lines = TakeLines();
+  EXPECT_EQ(Count(lines, "A>TriggerExit>B"), 1) << testing::PrintToString(lines);
+  EXPECT_EQ(Count(lines, "A>TriggerStay>B"), 0) << testing::PrintToString(lines);
+
+  c.rejoin(a, b, box);
+  Steps(2);
+  lines = TakeLines();
+  EXPECT_EQ(Count(lines, "A>TriggerEnter>B"), 1) << testing::PrintToString(lines);
+  EXPECT_GE(Count(lines, "A>TriggerStay>B"), 1) << testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, KeptPairs,
+    testing::Values(
+        Change{"SolidMoved", [](auto*, auto* b, auto*) { b->transform().SetPosition({0, 5, 0}); },
+               [](auto*, auto* b, auto*) { b->transform().SetPosition({0, 0.9f, 0}); }},
+        Change{"TriggersParentMoved", [](auto* a, auto*, auto*) { a->parent()->transform().SetPosition({5, 0, 0}); },
+               [](auto* a, auto*, auto*) { a->parent()->transform().SetPosition({0, 0, 0}); }},
+        Change{"SolidShrunk", [](auto*, auto*, auto* box) { box->SetSize({0.1f, 0.1f}); },
+               [](auto*, auto*, auto* box) { box->SetSize({1, 1}); }},
+        Change{"SolidSwitchedOff", [](auto*, auto*, auto* box) { box->SetEnabled(false); },
+               [](auto*, auto*, auto* box) { box->SetEnabled(true); }},
+        Change{"SolidOnAnIgnoredLayer",
+               [](auto*, auto* b, auto*) {
+                 Physics2D::IgnoreLayerCollision(0, Layers::NameToLayer("Enemy"), true);
+                 b->SetLayer(Layers::NameToLayer("Enemy"));
+               },
+               [](auto*, auto* b, auto*) { b->SetLayer(0); }},
+        Change{"TriggerMadeSolid", [](auto* a, auto*, auto*) { a->template GetComponent<BoxCollider2D>()->SetTrigger(false); },
+               [](auto* a, auto*, auto*) { a->template GetComponent<BoxCollider2D>()->SetTrigger(true); }},
+        Change{"TriggerSwitchedOff", [](auto* a, auto*, auto*) { a->template GetComponent<BoxCollider2D>()->SetEnabled(false); },
+               [](auto* a, auto*, auto*) { a->template GetComponent<BoxCollider2D>()->SetEnabled(true); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Queries in one frame, with moves by code between them, each see the world as it is then.
+TEST_F(PhysicsTest, EachQuerySeesTheMovesMadeSinceTheLastOne) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* o = Body("O", {0, 0}, T::Static, parent);
+  Box(o);
+  EXPECT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);
+  parent->transform().SetPosition({4, 0, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr) << "moved with its parent";
+  EXPECT_NE(Physics2D::OverlapPoint({4, 0}), nullptr);
+  parent->transform().SetLocalScale({3, 1, 1});
+  EXPECT_NE(Physics2D::OverlapPoint({5.2f, 0}), nullptr) << "widened with its parent";
+  int enemy = Layers::NameToLayer("Enemy");
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, Layers::Mask(enemy)), nullptr);
+  o->SetLayer(enemy);
+  EXPECT_NE(Physics2D::OverlapPoint({4, 0}, Layers::Mask(enemy)), nullptr) << "found on its new layer";
+  o->transform().SetLocalPosition({-10, 0, 0});
+  EXPECT_EQ(Physics2D::OverlapPoint({4, 0}, Layers::Mask(enemy)), nullptr) << "moved on its own";
+  EXPECT_NE(Physics2D::OverlapPoint({4 - 30, 0}, Layers::Mask(enemy)), nullptr);
+}
+
+}  // namespace
+}  // namespace physics_test
