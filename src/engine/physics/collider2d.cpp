@@ -109,7 +109,10 @@ void Collider2D::Detach() {
   Rigidbody2D* rb = rigidbody_;
   rigidbody_ = nullptr;
   if (rb) rb->massDirty_ = true;
-  if (world_) world_->Remove(this);
+  if (world_) {
+    world_->SyncNeeded();
+    world_->Remove(this);
+  }
   world_ = nullptr;
   needsAttach_ = false;
 }
@@ -192,7 +195,10 @@ void Collider2D::ApplyFilter() {
       ownBody_->SetTransform(ToB2(transform().position().xy()), transform().rotation() * kDegToRad);
     ownBody_->SetEnabled(on);
   }
-  if (densityChange && rigidbody_) rigidbody_->massDirty_ = true;
+  if (densityChange && rigidbody_) {
+    rigidbody_->massDirty_ = true;
+    if (world_) world_->SyncNeeded();
+  }
 }
 
 void Collider2D::Rebuild() {

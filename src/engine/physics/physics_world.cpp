@@ -104,7 +104,7 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
   p.a = a->id();
   p.b = b->id();
   p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  p.entered = true;
+  p.enteredAt = steps_;
   p.contact = contact;
   QueueEvent(EventKind::Enter, p.trigger, a->id(), b->id(), contact);
 }
@@ -230,7 +230,17 @@ void PhysicsWorld::SortBodies() {
   for (std::size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
 }
 
+PhysicsWorld::SyncCounts PhysicsWorld::CountsNow() {
+  return {Transform::latestStamp(), SceneManager::componentChanges(), Transform::reparentCount(),
+          GameObject::layerChanges(), GameObject::sceneMoves(), Physics2D::settingsGeneration()};
+}
+
 void PhysicsWorld::Sync() {
+  if (!syncNeeded_ && CountsNow() == syncedCounts_) {
+    bool jointWaits = false;
+    for (Joint2D* j : joints_) jointWaits = jointWaits || (j->needsAttach_ && j->isActiveAndEnabled());
+    if (!jointWaits) return;
+  }
   RehomeStrays();
   SortBodies();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
@@ -246,12 +256,14 @@ void PhysicsWorld::Sync() {
     if (rb->massDirty_) rb->UpdateMass();
   for (Joint2D* j : std::vector(joints_))
     if (j->needsAttach_ && j->isActiveAndEnabled()) j->Attach();
+  syncNeeded_ = false;
+  syncedCounts_ = CountsNow();
 }
 
 void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
-  for (Pair& p : pairs_) p.entered = false;
+  ++steps_;
   for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
   world_->SetGravity(ToB2(Physics2D::gravity()));
   world_->Step(dt, 8, 3);
@@ -297,11 +309,22 @@ bool PhysicsWorld::Heard(Collider2D& c) {
 void PhysicsWorld::QueueStays() {
   // A stay nobody would hear is not queued: a settled pile touches on every step, and working out
   // the points of each contact cost more than the step itself.
-  for (const Pair& p : pairs_) {
-    if (p.entered) continue;
+  // Whether a pair is heard is kept, like a collider's, until a component comes or goes (a
+  // collider's end among them) or an object changes parents: most pairs are heard by nobody.
+  const std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  for (Pair& p : pairs_) {
+    if (p.enteredAt == steps_) continue;
+    if (p.heardAtChanges != changes || p.heardAtReparents != reparents) {
+      Collider2D* a = Live(p.a);
+      Collider2D* b = Live(p.b);
+      p.heard = a && b && (Heard(*a) || Heard(*b));
+      p.heardAtChanges = changes;
+      p.heardAtReparents = reparents;
+    }
+    if (!p.heard) continue;
     Collider2D* a = Live(p.a);
     Collider2D* b = Live(p.b);
-    if (!a || !b || (!Heard(*a) && !Heard(*b))) continue;
+    if (!a || !b) continue;
     Event e{.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b};
     if (!p.trigger) {
       if (p.contact) PointsOf(p.contact, *a, *b, e);

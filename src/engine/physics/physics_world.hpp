@@ -43,6 +43,8 @@ public:
   /// Follows transform writes, re-parenting, layer and matrix changes; re-creates what was orphaned.
   /// Runs before each step and before queries.
   void Sync();
+  /// Something Sync must look at changed that no count shows: a body's mass, a collider to re-attach.
+  void SyncNeeded() { syncNeeded_ = true; }
   /// Sync, Box2D step, axis freezes, transform write-back, our overlap pass, stays, joint breaks.
   void Step(float dt);
   /// Delivers the queued events to live, enabled components; handlers may change anything.
@@ -99,7 +101,10 @@ private:
     ObjectId a, b;
     int fixtures = 0;  // touching fixture contacts (pieces and chain edges count each)
     bool trigger = false;
-    bool entered = false;  // this step: no stay yet
+    std::uint64_t enteredAt = 0;  // the step it began in: no stay in that one
+    // Whether a component would hear it, as of these counts of component and parent changes.
+    std::uint64_t heardAtChanges = ~std::uint64_t{0}, heardAtReparents = 0;
+    bool heard = false;
     b2Contact* contact = nullptr;  // the one touching contact while there is just one
   };
   /// Pairs sorted by key: stays go out in key order, and a step makes no allocation per pair.
@@ -134,12 +139,23 @@ private:
   std::unique_ptr<b2World> world_;
   b2Body* ground_ = nullptr;
   float lastStep_ = 0.02f;
+  std::uint64_t steps_ = 0;
   std::vector<Rigidbody2D*> bodies_;  // parents first
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> syncScratch_;
   bool syncing_ = false;
+  // What the last Sync saw: while none of these counts moved and nothing asked for one, another
+  // would find everything as it left it (a resting world, or queries with nothing moved between).
+  struct SyncCounts {
+    std::uint64_t stamp = ~std::uint64_t{0}, components = 0, reparents = 0, layers = 0, sceneMoves = 0;
+    unsigned settings = 0;
+    bool operator==(const SyncCounts&) const = default;
+  };
+  static SyncCounts CountsNow();
+  SyncCounts syncedCounts_;
+  bool syncNeeded_ = true;
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
   Pairs overlaps_;  // our own pass

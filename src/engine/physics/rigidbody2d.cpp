@@ -64,6 +64,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   world_->Add(this);
   RememberTransform();
   massDirty_ = true;
+  world_->SyncNeeded();
   return body_;
 }
 
@@ -76,6 +77,7 @@ void Rigidbody2D::DestroyBody() {
     if (c->rigidbody_ == this) {
       c->Detach();
       c->needsAttach_ = true;
+      world_->SyncNeeded();
       c->world_ = world_;
       world_->Add(c);
     }

@@ -75,6 +75,47 @@ INSTANTIATE_TEST_SUITE_P(
                [](auto* a, auto*, auto*) { a->template GetComponent<BoxCollider2D>()->SetEnabled(true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct QuietChange {
+  const char* name;
+  std::function<void(GameObject* ground, GameObject* stone)> change;
+  std::function<void(GameObject* stone, float massBefore)> check;
+};
+void PrintTo(const QuietChange& c, std::ostream* os) { *os << c.name; }
+
+class QuietChanges : public PhysicsTest, public testing::WithParamInterface<QuietChange> {};
+
+// Once a stone sleeps on the ground nothing moves, and the world keeps what it last synced; a
+// change that moves nothing still reaches the simulation at the next step.
+TEST_P(QuietChanges, ReachARestingWorld) {
+  Physics2D::IgnoreLayerCollision(0, Layers::NameToLayer("Enemy"), true);
+  GameObject* ground = Ground();
+  GameObject* stone = Body("Stone", {0, 0.5f}, T::Dynamic);
+  stone->GetComponent<Rigidbody2D>()->SetUseAutoMass(true);
+  Box(stone, {1, 1});
+  Box(stone, {1, 1})->SetOffset({0, 0.2f});
+  Steps(150);
+  auto* rb = stone->GetComponent<Rigidbody2D>();
+  ASSERT_TRUE(rb->IsSleeping());
+  const float mass = rb->mass();
+  GetParam().change(ground, stone);
+  Steps(60);
+  GetParam().check(stone, mass);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, QuietChanges,
+    testing::Values(QuietChange{"GroundOnAnIgnoredLayer",
+                                [](GameObject* ground, GameObject*) { ground->SetLayer(Layers::NameToLayer("Enemy")); },
+                                [](GameObject* stone, float) { EXPECT_LT(stone->transform().position().y, -1); }},
+                    QuietChange{"HalfTheStoneSwitchedOff",
+                                [](GameObject*, GameObject* stone) {
+                                  stone->GetComponents<BoxCollider2D>()[1]->SetEnabled(false);
+                                },
+                                [](GameObject* stone, float before) {
+                                  EXPECT_NEAR(stone->GetComponent<Rigidbody2D>()->mass(), before / 2, 1e-4f);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Queries in one frame, with moves by code between them, each see the world as it is then.
 TEST_F(PhysicsTest, EachQuerySeesTheMovesMadeSinceTheLastOne) {
   GameObject* parent = GameObject::Create("Parent");
