@@ -132,11 +132,10 @@ private:
   // Whether a component would hear its contacts, as of these counts of component and parent changes.
   std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;
   bool heard_ = false;
-  // The overlap pass's view: what it saw, at which pass, whether that differed from the pass
-  // before, the collider's place in the list then, and the search that last met it.
+  // The overlap pass's view: what it saw, whether that differed from the pass before, the search
+  // that last met it, and its place in the world's list (a number that grows with each addition).
   OverlapSeen overlapSeen_;
-  std::uint64_t overlapPass_ = 0, nearMark_ = 0;
-  std::uint32_t overlapOrder_ = 0;
+  std::uint64_t nearMark_ = 0, overlapOrder_ = 0;
   bool overlapChanged_ = true;
   // A new number whenever its fixtures are made or destroyed.
   std::uint64_t fixturesStamp_ = 0;

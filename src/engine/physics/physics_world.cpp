@@ -59,6 +59,12 @@ PhysicsWorld::~PhysicsWorld() {
   world_.reset();
 }
 
+void PhysicsWorld::Add(Collider2D* c) {
+  colliders_.push_back(c);
+  // Only added at the end and erased in place: these numbers keep the list's order.
+  c->overlapOrder_ = ++collidersAdded_;
+}
+
 void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(bodies_, rb); }
 void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
@@ -228,6 +234,7 @@ void PhysicsWorld::SortBodies() {
   }
   std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& x, auto& y) { return x.first < y.first; });
   for (std::size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
+  bodiesFlat_ = byDepth.empty() || byDepth.back().first == 0;
 }
 
 PhysicsWorld::SyncCounts PhysicsWorld::CountsNow() {
@@ -241,7 +248,14 @@ void PhysicsWorld::Sync() {
     for (Joint2D* j : joints_) jointWaits = jointWaits || (j->needsAttach_ && j->isActiveAndEnabled());
     if (!jointWaits) return;
   }
-  RehomeStrays();
+  // What asks for a sync during this one waits for the next.
+  const bool needed = syncNeeded_;
+  syncNeeded_ = false;
+  // Strays come only from objects moving between scenes.
+  if (rehomedAtMoves_ != GameObject::sceneMoves()) {
+    RehomeStrays();
+    rehomedAtMoves_ = GameObject::sceneMoves();
+  }
   SortBodies();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
   // A collider that re-attaches leaves the list and joins it again at the end: the walk goes over
@@ -250,14 +264,20 @@ void PhysicsWorld::Sync() {
   std::vector<Collider2D*>& walk = syncing_ ? nested : syncScratch_;
   syncing_ = true;
   walk.assign(colliders_.begin(), colliders_.end());
-  for (Collider2D* c : walk) c->SyncFromTransform();
+  bool flat = bodiesFlat_;
+  for (Collider2D* c : walk) {
+    c->SyncFromTransform();
+    flat = flat && c->builtFlat_ && c->Flat();
+  }
   if (&walk == &syncScratch_) syncing_ = false;
-  for (Rigidbody2D* rb : bodies_)
-    if (rb->massDirty_) rb->UpdateMass();
+  // Every change of a body's mass asks for a sync.
+  if (needed || syncNeeded_)
+    for (Rigidbody2D* rb : bodies_)
+      if (rb->massDirty_) rb->UpdateMass();
   for (Joint2D* j : std::vector(joints_))
     if (j->needsAttach_ && j->isActiveAndEnabled()) j->Attach();
-  syncNeeded_ = false;
   syncedCounts_ = CountsNow();
+  flat_ = flat;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -267,7 +287,11 @@ void PhysicsWorld::Step(float dt) {
   for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
   world_->SetGravity(ToB2(Physics2D::gravity()));
   world_->Step(dt, 8, 3);
+  const std::uint64_t beforeWriteBack = Transform::latestStamp();
   for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  // Where every body and collider sits at the top on its own object, the write-back moves only
+  // objects whose bodies it just followed: the next sync would find them as they are.
+  if (flat_ && beforeWriteBack == syncedCounts_.stamp) syncedCounts_.stamp = Transform::latestStamp();
   OverlapPass();
   QueueStays();
   CheckJointBreaks();
@@ -371,7 +395,7 @@ bool AabbsTouch(const b2AABB& a, const b2AABB& b) {
 
 bool PhysicsWorld::Queries(const Collider2D& c) const {
   b2Body* body = c.body();
-  if (c.overlapPass_ != overlapPass_ || !body || !c.filterOn_ || !body->IsEnabled() || !NonDynamic(body)) return false;
+  if (!body || !c.filterOn_ || !body->IsEnabled() || !NonDynamic(body)) return false;
   return body->GetType() == b2_kinematicBody || c.isTrigger_;
 }
 
@@ -401,17 +425,19 @@ void PhysicsWorld::OverlapPass() {
   // overlap follows from their poses, pieces and filters alone, so a pair of two that look as they
   // did at the last pass stands as it was; only colliders that changed look again, for every
   // partner a full pass could pair them with (either side searching).
-  ++overlapPass_;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    Collider2D* c = colliders_[i];
+  for (Collider2D* c : colliders_) {
     b2Body* body = c->body();
+    // A dynamic collider, then and now, is in no pair of ours.
+    if (body && body->GetType() == b2_dynamicBody && c->overlapSeen_.type == b2_dynamicBody) continue;
     Collider2D::OverlapSeen seen = SeenNow(body, c->fixturesStamp_, c->filterOn_, c->category_, c->mask_, c->isTrigger_);
-    c->overlapChanged_ = c->overlapPass_ + 1 != overlapPass_ || !(seen == c->overlapSeen_);
-    c->overlapSeen_ = seen;
-    c->overlapPass_ = overlapPass_;
-    c->overlapOrder_ = static_cast<std::uint32_t>(i);
+    const bool changed = !(seen == c->overlapSeen_);
+    if (changed) c->overlapSeen_ = seen;
+    if (changed != c->overlapChanged_) c->overlapChanged_ = changed;
   }
-  auto unchanged = [this](const Collider2D* c) { return c && c->overlapPass_ == overlapPass_ && !c->overlapChanged_; };
+  // One that left the list since destroyed its fixtures, so its last view no longer matches.
+  auto unchanged = [](const Collider2D* c) {
+    return c && !c->overlapChanged_ && c->overlapSeen_.fixtures == c->fixturesStamp_;
+  };
   Pairs& found = found_;
   found.clear();
   for (const Pair& p : overlaps_)
@@ -445,7 +471,7 @@ void PhysicsWorld::OverlapPass() {
       // The first collider in the list to find the pair names its sides, as in a full pass.
       Collider2D* first = x;
       Collider2D* second = y;
-      if (y->overlapPass_ == overlapPass_ && y->overlapOrder_ < x->overlapOrder_) std::swap(first, second);
+      if (y->overlapOrder_ < x->overlapOrder_) std::swap(first, second);
       Collider2D* self = Finds(*first, *second) ? first : Finds(*second, *first) ? second : nullptr;
       if (!self) continue;
       Collider2D* other = self == first ? second : first;

@@ -69,7 +69,7 @@ public:
     bodies_.push_back(rb);
     bodiesSorted_ = false;
   }
-  void Add(Collider2D* c) { colliders_.push_back(c); }
+  void Add(Collider2D* c);
   void Add(Joint2D* j) { joints_.push_back(j); }
   void Remove(Rigidbody2D* rb);
   void Remove(Collider2D* c);
@@ -156,12 +156,16 @@ private:
   static SyncCounts CountsNow();
   SyncCounts syncedCounts_;
   bool syncNeeded_ = true;
+  bool flat_ = false;        // at the last sync: every body and collider at the top, on its own object
+  bool bodiesFlat_ = false;  // at the last sort: every body at the top
+  std::uint64_t rehomedAtMoves_ = ~std::uint64_t{0};
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
   Pairs overlaps_;  // our own pass
   Pairs found_;     // the overlap pass's scratch
   std::vector<Collider2D*> nearScratch_;
-  std::uint64_t overlapPass_ = 0, nearMark_ = 0;
+  std::uint64_t nearMark_ = 0;
+  std::uint64_t collidersAdded_ = 0;
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
   // Dispatch's scratch (Dispatch does not nest; partings delivered meanwhile bring their own).
