@@ -65,7 +65,10 @@ void PhysicsWorld::Add(Collider2D* c) {
   c->overlapOrder_ = ++collidersAdded_;
 }
 
-void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(bodies_, rb); }
+void PhysicsWorld::Remove(Rigidbody2D* rb) {
+  std::erase(bodies_, rb);
+  slotsStale_ = true;
+}
 void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
 
@@ -235,6 +238,7 @@ void PhysicsWorld::SortBodies() {
   std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& x, auto& y) { return x.first < y.first; });
   for (std::size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
   bodiesFlat_ = byDepth.empty() || byDepth.back().first == 0;
+  slotsStale_ = true;
 }
 
 PhysicsWorld::SyncCounts PhysicsWorld::CountsNow() {
@@ -284,11 +288,29 @@ void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
   ++steps_;
-  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  if (slotsStale_) {
+    slotsStale_ = false;
+    slots_.clear();
+    for (Rigidbody2D* rb : bodies_)
+      slots_.push_back({rb, rb->body_, rb->constraints_ == kConstraintsNone, !rb->gameObject().parent(), true});
+  }
+  // Without constraints or a pose to reach, a body has nothing to do before the step; and one that
+  // sleeps through it, at the top of the scene, nothing after it.
+  const bool moves = movesQueued_;
+  movesQueued_ = false;
+  for (BodySlot& s : slots_) {
+    if (moves || !s.plain) {
+      s.rb->BeforeStep(dt);
+      // A disabled body keeps its pose to reach for when it is back.
+      if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+    }
+    s.awake = s.body->IsAwake();
+  }
   world_->SetGravity(ToB2(Physics2D::gravity()));
   world_->Step(dt, 8, 3);
   const std::uint64_t beforeWriteBack = Transform::latestStamp();
-  for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  for (BodySlot& s : slots_)
+    if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();
   // Where every body and collider sits at the top on its own object, the write-back moves only
   // objects whose bodies it just followed: the next sync would find them as they are.
   if (flat_ && beforeWriteBack == syncedCounts_.stamp) syncedCounts_.stamp = Transform::latestStamp();

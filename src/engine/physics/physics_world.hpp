@@ -68,7 +68,11 @@ public:
   void Add(Rigidbody2D* rb) {
     bodies_.push_back(rb);
     bodiesSorted_ = false;
+    slotsStale_ = true;
   }
+  /// A body's constraints changed, or it was given a pose to reach: the step looks at it again.
+  void BodyChanged() { slotsStale_ = true; }
+  void MoveQueued() { movesQueued_ = true; }
   void Add(Collider2D* c);
   void Add(Joint2D* j) { joints_.push_back(j); }
   void Remove(Rigidbody2D* rb);
@@ -141,6 +145,16 @@ private:
   float lastStep_ = 0.02f;
   std::uint64_t steps_ = 0;
   std::vector<Rigidbody2D*> bodies_;  // parents first
+  // The bodies in the same order, with what lets the step pass over one at rest without looking
+  // at its component: no constraints, at the top of the scene, and whether it was awake.
+  struct BodySlot {
+    Rigidbody2D* rb;
+    b2Body* body;
+    bool plain, top, awake;
+  };
+  std::vector<BodySlot> slots_;
+  bool slotsStale_ = true;
+  bool movesQueued_ = false;
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;

@@ -156,6 +156,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
   constraints_ = c;
+  if (world_) world_->BodyChanged();
   ApplyType();
 }
 
@@ -320,6 +321,7 @@ void Rigidbody2D::MovePosition(Vec2 world) {
     return;
   }
   hasMoveTarget_ = true;
+  world_->MoveQueued();
   moveTarget_ = world;
 }
 
@@ -329,6 +331,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     return;
   }
   hasRotateTarget_ = true;
+  world_->MoveQueued();
   rotateTarget_ = degrees;
 }
 

@@ -89,7 +89,7 @@ class QuietChanges : public PhysicsTest, public testing::WithParamInterface<Quie
 TEST_P(QuietChanges, ReachARestingWorld) {
   Physics2D::IgnoreLayerCollision(0, Layers::NameToLayer("Enemy"), true);
   GameObject* ground = Ground();
-  GameObject* stone = Body("Stone", {0, 0.5f}, T::Dynamic);
+  GameObject* stone = Body("Stone", {2, 0.5f}, T::Dynamic);
   stone->GetComponent<Rigidbody2D>()->SetUseAutoMass(true);
   Box(stone, {1, 1});
   Box(stone, {1, 1})->SetOffset({0, 0.2f});
@@ -113,7 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 [](GameObject* stone, float before) {
                                   EXPECT_NEAR(stone->GetComponent<Rigidbody2D>()->mass(), before / 2, 1e-4f);
-                                }}),
+                                }},
+                    QuietChange{"FrozenAcrossThenPushed",
+                                [](GameObject*, GameObject* stone) {
+                                  auto* rb = stone->GetComponent<Rigidbody2D>();
+                                  rb->SetConstraints(kFreezePositionX);
+                                  rb->WakeUp();
+                                  rb->AddForce({30, 0}, ForceMode2D::Impulse);
+                                },
+                                [](GameObject* stone, float) { EXPECT_NEAR(stone->transform().position().x, 2, 1e-3f); }},
+                    QuietChange{"MovedTowardAPose",
+                                [](GameObject*, GameObject* stone) {
+                                  stone->GetComponent<Rigidbody2D>()->MovePosition({3, 0.5f});
+                                },
+                                [](GameObject* stone, float) { EXPECT_NEAR(stone->transform().position().x, 3, 0.05f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Queries in one frame, with moves by code between them, each see the world as it is then.
