@@ -29,9 +29,6 @@ using engine::Vec2;
 
 constexpr int kBodies = 500;
 constexpr int kGroundVertices = 200;
-constexpr float kFriction = 0.4f;      // PhysicsMaterial2D's default
-constexpr float kAngularDrag = 0.05f;  // Rigidbody2D's default
-constexpr float kMass = 1.0f;          // Rigidbody2D's default (mass not from density)
 
 enum class Kind { Box, Circle, Polygon };
 
@@ -105,7 +102,8 @@ public:
     }
   }
   void Step() { physics_->PhysicsStep(engine::Time::fixedDelta); }
-  const b2World& world() const { return engine::SceneManager::Get().active().Extension<engine::PhysicsWorld>().world(); }
+  engine::PhysicsWorld& physics() const { return engine::SceneManager::Get().active().Extension<engine::PhysicsWorld>(); }
+  const b2World& world() const { return physics().world(); }
 
 private:
   std::unique_ptr<engine::Engine> engine_;
@@ -114,60 +112,50 @@ private:
 
 // Raw Box2D --------------------------------------------------------------------------------------
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-
+// The same world straight on b2World: every body, fixture and mass copied from the one our layer
+// built, in the order it made them, so that both simulate the very same pile (shapes built by
+// hand from the specs differ from ours in the last bits, and a pile of 500 soon goes its own way).
 class RawWorld {
 public:
-  RawWorld() : world_(B2(engine::Physics2D::gravity())) {
-    std::vector<b2Vec2> v;
-    for (Vec2 p : GroundPoints()) v.push_back(B2(p));
-    int n = static_cast<int>(v.size());
-    b2ChainShape chain;
-    chain.CreateChain(v.data(), n, v[0] + (v[0] - v[1]), v[n - 1] + (v[n - 1] - v[n - 2]));
-    b2BodyDef groundDef;
-    b2FixtureDef groundFixture;
-    groundFixture.shape = &chain;
-    groundFixture.friction = kFriction;
-    world_.CreateBody(&groundDef)->CreateFixture(&groundFixture);
-
-    for (const BodySpec& spec : Bodies()) {
+  explicit RawWorld(const b2World& from) : world_(from.GetGravity()) {
+    std::vector<const b2Body*> bodies;
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+    // Box2D lists the newest first.
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
+      const b2Body* src = *it;
       b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.position = B2(spec.at);
-      def.angle = spec.degrees * engine::kDegToRad;
-      def.angularDamping = kAngularDrag;
+      def.type = src->GetType();
+      def.position = src->GetPosition();
+      def.angle = src->GetAngle();
+      def.linearVelocity = src->GetLinearVelocity();
+      def.angularVelocity = src->GetAngularVelocity();
+      def.linearDamping = src->GetLinearDamping();
+      def.angularDamping = src->GetAngularDamping();
+      def.allowSleep = src->IsSleepingAllowed();
+      def.awake = src->IsAwake();
+      def.fixedRotation = src->IsFixedRotation();
+      def.bullet = src->IsBullet();
+      def.enabled = src->IsEnabled();
+      def.gravityScale = src->GetGravityScale();
       b2Body* body = world_.CreateBody(&def);
-      b2FixtureDef fd;
-      fd.friction = kFriction;
-      fd.density = 1.0f;
-      b2PolygonShape polygon;
-      b2CircleShape circle;
-      std::vector<b2Vec2> corners;
-      switch (spec.kind) {
-        case Kind::Box: {
-          Vec2 h = spec.size * 0.5f;
-          corners = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-          break;
-        }
-        case Kind::Circle: circle.m_radius = spec.radius; break;
-        case Kind::Polygon:
-          for (Vec2 p : spec.points) corners.push_back(B2(p));
-          break;
+      std::vector<const b2Fixture*> fixtures;
+      for (const b2Fixture* f = src->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+      for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+        b2FixtureDef fd;
+        fd.shape = (*f)->GetShape();
+        fd.friction = (*f)->GetFriction();
+        fd.restitution = (*f)->GetRestitution();
+        fd.restitutionThreshold = (*f)->GetRestitutionThreshold();
+        fd.density = (*f)->GetDensity();
+        fd.isSensor = (*f)->IsSensor();
+        fd.filter = (*f)->GetFilterData();
+        body->CreateFixture(&fd);
       }
-      if (spec.kind == Kind::Circle) {
-        fd.shape = &circle;
-      } else {
-        polygon.Set(corners.data(), static_cast<int>(corners.size()));
-        fd.shape = &polygon;
+      if (def.type == b2_dynamicBody) {
+        b2MassData md;
+        src->GetMassData(&md);
+        body->SetMassData(&md);
       }
-      body->CreateFixture(&fd);
-      // The same mass as a Rigidbody2D of fixed mass: the shape's inertia scaled to that mass.
-      b2MassData md;
-      body->GetMassData(&md);
-      float scale = kMass / md.mass;
-      md.I = (md.I - md.mass * b2Dot(md.center, md.center)) * scale + kMass * b2Dot(md.center, md.center);
-      md.mass = kMass;
-      body->SetMassData(&md);
     }
   }
   void Step() { world_.Step(engine::Time::fixedDelta, 8, 3); }
@@ -193,8 +181,9 @@ void CountWorld(const b2World& w, int& awake, int& touching) {
 // shared with other work, both see the same load. The benchmark's time is our layer's step; the
 // counters give raw Box2D's beside it and the ratio.
 void BM_PhysicsStepInterleaved(benchmark::State& state) {
-  RawWorld raw;
   OurWorld ours;
+  ours.physics().Sync();  // everything made that the first step would make
+  RawWorld raw(ours.world());
   for (int i = 0; i < state.range(0); ++i) {
     raw.Step();
     ours.Step();

@@ -317,9 +317,9 @@ private:
         int layer = -1;
         if (value.is_number_integer() && fields_detail::ReadNumber(value, layer).empty() && layer >= 0 &&
             layer < Layers::kCount) {
-          obj.layer_ = layer;
+          obj.SetLayer(layer);
         } else if (value.is_string() && Layers::NameToLayer(value.get<std::string>()) >= 0) {
-          obj.layer_ = Layers::NameToLayer(value.get<std::string>());
+          obj.SetLayer(Layers::NameToLayer(value.get<std::string>()));
         } else {
           err = "unknown layer " + fields_detail::ValueExcerpt(value);
         }

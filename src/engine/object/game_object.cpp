@@ -85,6 +85,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
+  if (scene != scene_) ++sceneMoves_;
   scene_ = scene;
   for (auto& ch : children_) ch->SetSceneRecursive(scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,14 @@ public:
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer != layer_) ++layerChanges_;
+    layer_ = layer;
+  }
+  /// How many layer changes, and moves of objects between scenes, there have been anywhere: what
+  /// follows them (a physics world) compares a number instead of looking at every object.
+  static std::uint64_t layerChanges() { return layerChanges_; }
+  static std::uint64_t sceneMoves() { return sceneMoves_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -116,6 +124,7 @@ private:
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  inline static std::uint64_t layerChanges_ = 0, sceneMoves_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;

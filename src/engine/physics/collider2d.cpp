@@ -109,13 +109,17 @@ void Collider2D::Detach() {
   Rigidbody2D* rb = rigidbody_;
   rigidbody_ = nullptr;
   if (rb) rb->massDirty_ = true;
-  if (world_) world_->Remove(this);
+  if (world_) {
+    world_->SyncNeeded();
+    world_->Remove(this);
+  }
   world_ = nullptr;
   needsAttach_ = false;
 }
 
 void Collider2D::WorldGone() {
   fixtures_.clear();
+  fixturesStamp_ = ++fixturesMade_;
   ownBody_ = nullptr;
   rigidbody_ = nullptr;
   world_ = nullptr;
@@ -127,6 +131,7 @@ void Collider2D::DestroyFixtures() {
   if (b && world_)
     for (b2Fixture* f : fixtures_) b->DestroyFixture(f);
   fixtures_.clear();
+  fixturesStamp_ = ++fixturesMade_;
 }
 
 namespace {
@@ -168,6 +173,7 @@ void Collider2D::BuildFixtures() {
   settingsGeneration_ = Physics2D::settingsGeneration();
   FixtureSink sink(b, def, fixtures_);
   BuildShapes(frame_, sink);
+  fixturesStamp_ = ++fixturesMade_;
   if (rigidbody_) rigidbody_->UpdateMass();
 }
 
@@ -189,14 +195,32 @@ void Collider2D::ApplyFilter() {
       ownBody_->SetTransform(ToB2(transform().position().xy()), transform().rotation() * kDegToRad);
     ownBody_->SetEnabled(on);
   }
-  if (densityChange && rigidbody_) rigidbody_->massDirty_ = true;
+  if (densityChange && rigidbody_) {
+    rigidbody_->massDirty_ = true;
+    if (world_) world_->SyncNeeded();
+  }
 }
 
 void Collider2D::Rebuild() {
   if (world_ && body()) BuildFixtures();
 }
 
+namespace {
+// The newest change of the object's pose or of any above it (which carry it along).
+std::uint64_t NewestPoseChange(const GameObject& o) {
+  std::uint64_t newest = 0;
+  for (const GameObject* p = &o; p; p = p->parent()) newest = std::max(newest, p->transform().poseStamp());
+  return newest;
+}
+}  // namespace
+
 void Collider2D::SyncFromTransform() {
+  // Every query syncs every collider, and most have seen nothing change since they last looked:
+  // no move of theirs or above, the same layer, settings and body. Then the look below would do nothing.
+  if (!needsAttach_ && syncedAt_ != 0 && layer_ == gameObject().layer() &&
+      settingsGeneration_ == Physics2D::settingsGeneration() && NewestPoseChange(gameObject()) <= syncedAt_ &&
+      rigidbody_ == attachedRigidbody())
+    return;
   if (needsAttach_) {
     Detach();
     Attach();
@@ -218,14 +242,14 @@ void Collider2D::SyncFromTransform() {
     Attach();
     return;
   }
+  // Nothing below moves a transform: what this look saw stays current until a newer stamp.
+  syncedAt_ = Transform::latestStamp();
   // Scale changes and child moves relative to the body reshape the fixtures. On its body's own
   // object at the top of the scene the frame is the object's scale alone: nothing else to check.
   if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
   // The frame is made of the transforms from this object up to the top (its body's among them):
   // while none of them has moved since the last look, it is what it was then.
-  std::uint64_t newest = 0;
-  for (const Transform* p = &t; p; p = p->parent()) newest = std::max(newest, p->poseStamp());
-  if (newest <= frameCheckedAt_) return;
+  if (NewestPoseChange(gameObject()) <= frameCheckedAt_) return;
   frameCheckedAt_ = Transform::latestStamp();
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }

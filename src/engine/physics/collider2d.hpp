@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +76,17 @@ public:
   /// Whether it takes part now: enabled, its object active, and its body simulated.
   bool live() const;
 
+  /// What the overlap pass last saw of a collider: everything that decides the pairs it makes.
+  struct OverlapSeen {
+    const b2Body* body = nullptr;
+    std::array<std::uint32_t, 4> pose{};  // position and rotation, bit for bit
+    std::uint64_t fixtures = 0;
+    unsigned category = 0, mask = 0;
+    int type = -1;
+    bool enabled = false, filterOn = false, trigger = false;
+    bool operator==(const OverlapSeen&) const = default;
+  };
+
 protected:
   /// Adds the fixtures' shapes, in the body's frame.
   virtual void BuildShapes(const ColliderFrame& frame, ShapeSink& sink) const = 0;
@@ -115,10 +127,19 @@ private:
   float lastLocalRotation_ = 0;
   bool builtFlat_ = false;  // built on its body's own object, at the top of the scene
   std::uint64_t frameCheckedAt_ = 0;  // the transform stamp when the frame was last found current
+  std::uint64_t syncedAt_ = 0;        // the transform stamp when a sync last found it all current
   Vec3 builtScale_;
   // Whether a component would hear its contacts, as of these counts of component and parent changes.
   std::uint64_t heardAtChanges_ = ~std::uint64_t{0}, heardAtReparents_ = 0;
   bool heard_ = false;
+  // The overlap pass's view: what it saw, whether that differed from the pass before, the search
+  // that last met it, and its place in the world's list (a number that grows with each addition).
+  OverlapSeen overlapSeen_;
+  std::uint64_t nearMark_ = 0, overlapOrder_ = 0;
+  bool overlapChanged_ = true;
+  // A new number whenever its fixtures are made or destroyed.
+  std::uint64_t fixturesStamp_ = 0;
+  inline static std::uint64_t fixturesMade_ = 0;
   // The body found up the parents, as of these counts of component and parent changes.
   mutable Rigidbody2D* foundBody_ = nullptr;
   mutable std::uint64_t foundAtChanges_ = ~std::uint64_t{0}, foundAtReparents_ = 0;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 #include <utility>
 
@@ -58,7 +59,16 @@ PhysicsWorld::~PhysicsWorld() {
   world_.reset();
 }
 
-void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(bodies_, rb); }
+void PhysicsWorld::Add(Collider2D* c) {
+  colliders_.push_back(c);
+  // Only added at the end and erased in place: these numbers keep the list's order.
+  c->overlapOrder_ = ++collidersAdded_;
+}
+
+void PhysicsWorld::Remove(Rigidbody2D* rb) {
+  std::erase(bodies_, rb);
+  slotsStale_ = true;
+}
 void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
 
@@ -103,7 +113,7 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
   p.a = a->id();
   p.b = b->id();
   p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-  p.entered = true;
+  p.enteredAt = steps_;
   p.contact = contact;
   QueueEvent(EventKind::Enter, p.trigger, a->id(), b->id(), contact);
 }
@@ -131,7 +141,10 @@ void PhysicsWorld::OnJointGone(b2Joint* joint) {
 void PhysicsWorld::OnFixtureGone(b2Fixture* fixture) {
   // Bodies are destroyed only after their colliders let go; a fixture still listed is a collider
   // whose body went another way (world teardown): forget it.
-  if (Collider2D* c = physics_detail::ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
+  if (Collider2D* c = physics_detail::ColliderOf(fixture)) {
+    std::erase(c->fixtures_, fixture);
+    c->fixturesStamp_ = ++Collider2D::fixturesMade_;
+  }
 }
 
 void PhysicsWorld::QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact) {
@@ -224,27 +237,83 @@ void PhysicsWorld::SortBodies() {
   }
   std::stable_sort(byDepth.begin(), byDepth.end(), [](auto& x, auto& y) { return x.first < y.first; });
   for (std::size_t i = 0; i < byDepth.size(); ++i) bodies_[i] = byDepth[i].second;
+  bodiesFlat_ = byDepth.empty() || byDepth.back().first == 0;
+  slotsStale_ = true;
+}
+
+PhysicsWorld::SyncCounts PhysicsWorld::CountsNow() {
+  return {Transform::latestStamp(), SceneManager::componentChanges(), Transform::reparentCount(),
+          GameObject::layerChanges(), GameObject::sceneMoves(), Physics2D::settingsGeneration()};
 }
 
 void PhysicsWorld::Sync() {
-  RehomeStrays();
+  if (!syncNeeded_ && CountsNow() == syncedCounts_) {
+    bool jointWaits = false;
+    for (Joint2D* j : joints_) jointWaits = jointWaits || (j->needsAttach_ && j->isActiveAndEnabled());
+    if (!jointWaits) return;
+  }
+  // What asks for a sync during this one waits for the next.
+  const bool needed = syncNeeded_;
+  syncNeeded_ = false;
+  // Strays come only from objects moving between scenes.
+  if (rehomedAtMoves_ != GameObject::sceneMoves()) {
+    RehomeStrays();
+    rehomedAtMoves_ = GameObject::sceneMoves();
+  }
   SortBodies();
   for (Rigidbody2D* rb : std::vector(bodies_)) rb->SyncFromTransform();
-  for (Collider2D* c : std::vector(colliders_)) c->SyncFromTransform();
-  for (Rigidbody2D* rb : bodies_)
-    if (rb->massDirty_) rb->UpdateMass();
+  // A collider that re-attaches leaves the list and joins it again at the end: the walk goes over
+  // a copy, kept for its capacity (every query syncs).
+  std::vector<Collider2D*> nested;
+  std::vector<Collider2D*>& walk = syncing_ ? nested : syncScratch_;
+  syncing_ = true;
+  walk.assign(colliders_.begin(), colliders_.end());
+  bool flat = bodiesFlat_;
+  for (Collider2D* c : walk) {
+    c->SyncFromTransform();
+    flat = flat && c->builtFlat_ && c->Flat();
+  }
+  if (&walk == &syncScratch_) syncing_ = false;
+  // Every change of a body's mass asks for a sync.
+  if (needed || syncNeeded_)
+    for (Rigidbody2D* rb : bodies_)
+      if (rb->massDirty_) rb->UpdateMass();
   for (Joint2D* j : std::vector(joints_))
     if (j->needsAttach_ && j->isActiveAndEnabled()) j->Attach();
+  syncedCounts_ = CountsNow();
+  flat_ = flat;
 }
 
 void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
-  for (Pair& p : pairs_) p.entered = false;
-  for (Rigidbody2D* rb : bodies_) rb->BeforeStep(dt);
+  ++steps_;
+  if (slotsStale_) {
+    slotsStale_ = false;
+    slots_.clear();
+    for (Rigidbody2D* rb : bodies_)
+      slots_.push_back({rb, rb->body_, rb->constraints_ == kConstraintsNone, !rb->gameObject().parent(), true});
+  }
+  // Without constraints or a pose to reach, a body has nothing to do before the step; and one that
+  // sleeps through it, at the top of the scene, nothing after it.
+  const bool moves = movesQueued_;
+  movesQueued_ = false;
+  for (BodySlot& s : slots_) {
+    if (moves || !s.plain) {
+      s.rb->BeforeStep(dt);
+      // A disabled body keeps its pose to reach for when it is back.
+      if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+    }
+    s.awake = s.body->IsAwake();
+  }
   world_->SetGravity(ToB2(Physics2D::gravity()));
   world_->Step(dt, 8, 3);
-  for (Rigidbody2D* rb : bodies_) rb->AfterStep();
+  const std::uint64_t beforeWriteBack = Transform::latestStamp();
+  for (BodySlot& s : slots_)
+    if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();
+  // Where every body and collider sits at the top on its own object, the write-back moves only
+  // objects whose bodies it just followed: the next sync would find them as they are.
+  if (flat_ && beforeWriteBack == syncedCounts_.stamp) syncedCounts_.stamp = Transform::latestStamp();
   OverlapPass();
   QueueStays();
   CheckJointBreaks();
@@ -286,11 +355,22 @@ bool PhysicsWorld::Heard(Collider2D& c) {
 void PhysicsWorld::QueueStays() {
   // A stay nobody would hear is not queued: a settled pile touches on every step, and working out
   // the points of each contact cost more than the step itself.
-  for (const Pair& p : pairs_) {
-    if (p.entered) continue;
+  // Whether a pair is heard is kept, like a collider's, until a component comes or goes (a
+  // collider's end among them) or an object changes parents: most pairs are heard by nobody.
+  const std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  for (Pair& p : pairs_) {
+    if (p.enteredAt == steps_) continue;
+    if (p.heardAtChanges != changes || p.heardAtReparents != reparents) {
+      Collider2D* a = Live(p.a);
+      Collider2D* b = Live(p.b);
+      p.heard = a && b && (Heard(*a) || Heard(*b));
+      p.heardAtChanges = changes;
+      p.heardAtReparents = reparents;
+    }
+    if (!p.heard) continue;
     Collider2D* a = Live(p.a);
     Collider2D* b = Live(p.b);
-    if (!a || !b || (!Heard(*a) && !Heard(*b))) continue;
+    if (!a || !b) continue;
     Event e{.kind = EventKind::Stay, .trigger = p.trigger, .a = p.a, .b = p.b};
     if (!p.trigger) {
       if (p.contact) PointsOf(p.contact, *a, *b, e);
@@ -304,52 +384,125 @@ namespace {
 bool NonDynamic(const b2Body* b) { return b->GetType() != b2_dynamicBody; }
 }  // namespace
 
+namespace {
+bool Participates(const b2Body* body) { return body && body->IsEnabled() && NonDynamic(body); }
+
+// What the pass saw of a collider: all that decides which pairs it makes (a dynamic one makes none).
+Collider2D::OverlapSeen SeenNow(const b2Body* body, std::uint64_t fixtures, bool filterOn, unsigned category,
+                                unsigned mask, bool trigger) {
+  Collider2D::OverlapSeen seen;
+  if (!body) return seen;
+  seen.type = body->GetType();
+  if (seen.type == b2_dynamicBody) return seen;
+  const b2Transform& xf = body->GetTransform();
+  seen.body = body;
+  seen.pose = {std::bit_cast<std::uint32_t>(xf.p.x), std::bit_cast<std::uint32_t>(xf.p.y),
+               std::bit_cast<std::uint32_t>(xf.q.s), std::bit_cast<std::uint32_t>(xf.q.c)};
+  seen.fixtures = fixtures;
+  seen.category = category;
+  seen.mask = mask;
+  seen.enabled = body->IsEnabled();
+  seen.filterOn = filterOn;
+  seen.trigger = trigger;
+  return seen;
+}
+
+bool AabbsTouch(const b2AABB& a, const b2AABB& b) {
+  // Wider than the overlap test's tolerance: shapes it calls overlapping always pass.
+  constexpr float kMargin = 0.005f;
+  return a.lowerBound.x <= b.upperBound.x + kMargin && b.lowerBound.x <= a.upperBound.x + kMargin &&
+         a.lowerBound.y <= b.upperBound.y + kMargin && b.lowerBound.y <= a.upperBound.y + kMargin;
+}
+}  // namespace
+
+bool PhysicsWorld::Queries(const Collider2D& c) const {
+  b2Body* body = c.body();
+  if (!body || !c.filterOn_ || !body->IsEnabled() || !NonDynamic(body)) return false;
+  return body->GetType() == b2_kinematicBody || c.isTrigger_;
+}
+
+bool PhysicsWorld::Finds(const Collider2D& self, const Collider2D& other) const {
+  // What a tree query from each of self's pieces would find of other, as a full pass does it.
+  if (!Queries(self) || &self == &other) return false;
+  b2Body* body = self.body();
+  b2Body* otherBody = other.body();
+  if (!otherBody || otherBody == body || !NonDynamic(otherBody) || !otherBody->IsEnabled()) return false;
+  if (self.fixtures_.empty() || other.fixtures_.empty() || !ShouldCollide(self.fixtures_[0], other.fixtures_[0]))
+    return false;
+  for (b2Fixture* f : self.fixtures_)
+    for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      const b2AABB& box = f->GetAABB(child);
+      for (b2Fixture* g : other.fixtures_)
+        for (int k = 0; k < g->GetShape()->GetChildCount(); ++k)
+          if (AabbsTouch(box, g->GetAABB(k)) &&
+              b2TestOverlap(f->GetShape(), child, g->GetShape(), k, body->GetTransform(), otherBody->GetTransform()))
+            return true;
+    }
+  return false;
+}
+
 void PhysicsWorld::OverlapPass() {
-  // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here.
-  Pairs& found = found_;
-  found.clear();
+  // Box2D makes no contact unless one side is dynamic; kinematic and static pairs come from here:
+  // kinematic colliders and static triggers look for what they overlap. Whether two colliders
+  // overlap follows from their poses, pieces and filters alone, so a pair of two that look as they
+  // did at the last pass stands as it was; only colliders that changed look again, for every
+  // partner a full pass could pair them with (either side searching).
   for (Collider2D* c : colliders_) {
     b2Body* body = c->body();
-    if (!body || !c->filterOn_ || !body->IsEnabled() || !NonDynamic(body)) continue;
-    bool sensor = c->isTrigger_;
-    if (body->GetType() != b2_kinematicBody && !sensor) continue;
-    for (b2Fixture* f : c->fixtures_) {
-      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-        struct Query : b2QueryCallback {
-          PhysicsWorld* w;
-          Collider2D* self;
-          b2Fixture* fixture;
-          int child;
-          Pairs* found;
-          bool ReportFixture(b2Fixture* g) override {
-            Collider2D* other = physics_detail::ColliderOf(g);
-            if (!other || other == self || g->GetBody() == fixture->GetBody() || !NonDynamic(g->GetBody())) return true;
-            if (!w->ShouldCollide(fixture, g)) return true;
-            // A pair found twice (from each side, or by two pieces) keeps its first finding: the
-            // list is put in order, first findings first, once the pass is done.
-            auto key = Key(self->id(), other->id());
-            for (int k = 0; k < g->GetShape()->GetChildCount(); ++k) {
-              if (b2TestOverlap(fixture->GetShape(), child, g->GetShape(), k, fixture->GetBody()->GetTransform(),
-                                g->GetBody()->GetTransform())) {
-                Pair p;
-                p.key = key;
-                p.a = self->id();
-                p.b = other->id();
-                p.trigger = fixture->IsSensor() || g->IsSensor();
-                found->push_back(p);
-                break;
-              }
-            }
-            return true;
-          }
-        } q;
-        q.w = this;
-        q.self = c;
-        q.fixture = f;
-        q.child = child;
-        q.found = &found;
-        world_->QueryAABB(&q, f->GetAABB(child));
+    // A dynamic collider, then and now, is in no pair of ours.
+    if (body && body->GetType() == b2_dynamicBody && c->overlapSeen_.type == b2_dynamicBody) continue;
+    Collider2D::OverlapSeen seen = SeenNow(body, c->fixturesStamp_, c->filterOn_, c->category_, c->mask_, c->isTrigger_);
+    const bool changed = !(seen == c->overlapSeen_);
+    if (changed) c->overlapSeen_ = seen;
+    if (changed != c->overlapChanged_) c->overlapChanged_ = changed;
+  }
+  // One that left the list since destroyed its fixtures, so its last view no longer matches.
+  auto unchanged = [](const Collider2D* c) {
+    return c && !c->overlapChanged_ && c->overlapSeen_.fixtures == c->fixturesStamp_;
+  };
+  Pairs& found = found_;
+  found.clear();
+  for (const Pair& p : overlaps_)
+    if (unchanged(Live(p.a)) && unchanged(Live(p.b))) found.push_back(p);
+  std::vector<Collider2D*>& near = nearScratch_;
+  for (Collider2D* x : colliders_) {
+    b2Body* body = x->body();
+    if (!x->overlapChanged_ || !x->filterOn_ || !Participates(body)) continue;
+    near.clear();
+    ++nearMark_;
+    struct Query : b2QueryCallback {
+      Collider2D* self;
+      std::vector<Collider2D*>* near;
+      std::uint64_t mark;
+      bool ReportFixture(b2Fixture* g) override {
+        Collider2D* other = physics_detail::ColliderOf(g);
+        if (!other || other == self || g->GetBody() == self->body() || !NonDynamic(g->GetBody())) return true;
+        if (other->nearMark_ != mark) {
+          other->nearMark_ = mark;
+          near->push_back(other);
+        }
+        return true;
       }
+    } q;
+    q.self = x;
+    q.near = &near;
+    q.mark = nearMark_;
+    for (b2Fixture* f : x->fixtures_)
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) world_->QueryAABB(&q, f->GetAABB(child));
+    for (Collider2D* y : near) {
+      // The first collider in the list to find the pair names its sides, as in a full pass.
+      Collider2D* first = x;
+      Collider2D* second = y;
+      if (y->overlapOrder_ < x->overlapOrder_) std::swap(first, second);
+      Collider2D* self = Finds(*first, *second) ? first : Finds(*second, *first) ? second : nullptr;
+      if (!self) continue;
+      Collider2D* other = self == first ? second : first;
+      Pair p;
+      p.key = Key(self->id(), other->id());
+      p.a = self->id();
+      p.b = other->id();
+      p.trigger = self->fixtures_[0]->IsSensor() || other->fixtures_[0]->IsSensor();
+      found.push_back(p);
     }
   }
   std::stable_sort(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

@@ -43,6 +43,8 @@ public:
   /// Follows transform writes, re-parenting, layer and matrix changes; re-creates what was orphaned.
   /// Runs before each step and before queries.
   void Sync();
+  /// Something Sync must look at changed that no count shows: a body's mass, a collider to re-attach.
+  void SyncNeeded() { syncNeeded_ = true; }
   /// Sync, Box2D step, axis freezes, transform write-back, our overlap pass, stays, joint breaks.
   void Step(float dt);
   /// Delivers the queued events to live, enabled components; handlers may change anything.
@@ -66,8 +68,12 @@ public:
   void Add(Rigidbody2D* rb) {
     bodies_.push_back(rb);
     bodiesSorted_ = false;
+    slotsStale_ = true;
   }
-  void Add(Collider2D* c) { colliders_.push_back(c); }
+  /// A body's constraints changed, or it was given a pose to reach: the step looks at it again.
+  void BodyChanged() { slotsStale_ = true; }
+  void MoveQueued() { movesQueued_ = true; }
+  void Add(Collider2D* c);
   void Add(Joint2D* j) { joints_.push_back(j); }
   void Remove(Rigidbody2D* rb);
   void Remove(Collider2D* c);
@@ -99,7 +105,10 @@ private:
     ObjectId a, b;
     int fixtures = 0;  // touching fixture contacts (pieces and chain edges count each)
     bool trigger = false;
-    bool entered = false;  // this step: no stay yet
+    std::uint64_t enteredAt = 0;  // the step it began in: no stay in that one
+    // Whether a component would hear it, as of these counts of component and parent changes.
+    std::uint64_t heardAtChanges = ~std::uint64_t{0}, heardAtReparents = 0;
+    bool heard = false;
     b2Contact* contact = nullptr;  // the one touching contact while there is just one
   };
   /// Pairs sorted by key: stays go out in key order, and a step makes no allocation per pair.
@@ -113,6 +122,10 @@ private:
   /// Whether any component would hear a contact of the collider: the ones delivery would call.
   static bool Heard(Collider2D& c);
   void OverlapPass();
+  /// Whether the collider searches for overlaps in the pass (kinematic, or a static trigger).
+  bool Queries(const Collider2D& c) const;
+  /// Whether a full pass would find other from self's search.
+  bool Finds(const Collider2D& self, const Collider2D& other) const;
   void QueueStays();
   void CheckJointBreaks();
   /// Bodies above others come first, so that a body's write-back has moved the objects below
@@ -130,14 +143,43 @@ private:
   std::unique_ptr<b2World> world_;
   b2Body* ground_ = nullptr;
   float lastStep_ = 0.02f;
+  std::uint64_t steps_ = 0;
   std::vector<Rigidbody2D*> bodies_;  // parents first
+  // The bodies in the same order, with what lets the step pass over one at rest without looking
+  // at its component: no constraints, at the top of the scene, and whether it was awake.
+  struct BodySlot {
+    Rigidbody2D* rb;
+    b2Body* body;
+    bool plain, top, awake;
+  };
+  std::vector<BodySlot> slots_;
+  bool slotsStale_ = true;
+  bool movesQueued_ = false;
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> syncScratch_;
+  bool syncing_ = false;
+  // What the last Sync saw: while none of these counts moved and nothing asked for one, another
+  // would find everything as it left it (a resting world, or queries with nothing moved between).
+  struct SyncCounts {
+    std::uint64_t stamp = ~std::uint64_t{0}, components = 0, reparents = 0, layers = 0, sceneMoves = 0;
+    unsigned settings = 0;
+    bool operator==(const SyncCounts&) const = default;
+  };
+  static SyncCounts CountsNow();
+  SyncCounts syncedCounts_;
+  bool syncNeeded_ = true;
+  bool flat_ = false;        // at the last sync: every body and collider at the top, on its own object
+  bool bodiesFlat_ = false;  // at the last sort: every body at the top
+  std::uint64_t rehomedAtMoves_ = ~std::uint64_t{0};
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
   Pairs overlaps_;  // our own pass
   Pairs found_;     // the overlap pass's scratch
+  std::vector<Collider2D*> nearScratch_;
+  std::uint64_t nearMark_ = 0;
+  std::uint64_t collidersAdded_ = 0;
   std::vector<Event> events_;
   std::vector<Event> delivering_;  // the events being dispatched (kept for its capacity)
   // Dispatch's scratch (Dispatch does not nest; partings delivered meanwhile bring their own).

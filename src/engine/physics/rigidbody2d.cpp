@@ -64,6 +64,7 @@ b2Body* Rigidbody2D::EnsureBody() {
   world_->Add(this);
   RememberTransform();
   massDirty_ = true;
+  world_->SyncNeeded();
   return body_;
 }
 
@@ -76,6 +77,7 @@ void Rigidbody2D::DestroyBody() {
     if (c->rigidbody_ == this) {
       c->Detach();
       c->needsAttach_ = true;
+      world_->SyncNeeded();
       c->world_ = world_;
       world_->Add(c);
     }
@@ -154,6 +156,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D c) {
   constraints_ = c;
+  if (world_) world_->BodyChanged();
   ApplyType();
 }
 
@@ -318,6 +321,7 @@ void Rigidbody2D::MovePosition(Vec2 world) {
     return;
   }
   hasMoveTarget_ = true;
+  world_->MoveQueued();
   moveTarget_ = world;
 }
 
@@ -327,6 +331,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     return;
   }
   hasRotateTarget_ = true;
+  world_->MoveQueued();
   rotateTarget_ = degrees;
 }
 
