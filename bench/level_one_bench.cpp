@@ -187,6 +187,10 @@ void BM_WholeRunPeakMemory(benchmark::State& state) {
   }
 }
 
+// First, while this process is still small: the kernel carries a parent's peak over into a child
+// it forks and execs, so a run started after the level is loaded here would report our memory too.
+BENCHMARK(BM_WholeRunPeakMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
 // Five samples of 240 frames (four seconds of play) each: twenty seconds, well inside the battle.
 BENCHMARK(BM_LevelOneBattleFrame)
     ->Arg(kNone)
@@ -197,7 +201,6 @@ BENCHMARK(BM_LevelOneBattleFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ReportAggregatesOnly(true);
-BENCHMARK(BM_WholeRunPeakMemory)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 
