@@ -34,6 +34,7 @@ void Transform::Invalidate() {
 }
 
 void Transform::Recompute() const {
+  ++worldVersion_;
   Affine local = LocalMatrix();
   Transform* p = parent();
   if (!p) {

@@ -71,6 +71,12 @@ public:
   void SetRotationFromBody(float worldDegrees);
   /// How many re-parentings there have been, anywhere: a change means depths may have changed.
   static std::uint64_t reparentCount() { return reparents_; }
+  /// Grows each time the world matrix is worked out again (after a change here or above), so what is
+  /// built from the world pose (a sprite's corners) can be kept while the number stays.
+  std::uint64_t worldVersion() const {
+    world();
+    return worldVersion_;
+  }
 
 private:
   friend class GameObject;
@@ -114,6 +120,7 @@ private:
   Vec3 localScale_{1, 1, 1};
   mutable World world_;
   mutable bool worldStale_ = true;
+  mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

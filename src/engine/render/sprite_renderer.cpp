@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/content/resources.hpp"
@@ -16,6 +17,7 @@ void SpriteRenderer::Refresh() {
   if (loaded_ == sprite) return;
   loaded_ = sprite;
   quad_.Reset();
+  haveCorners_ = false;  // the natural size may differ
   ok_ = false;
   naturalW_ = naturalH_ = 0;
   RenderSystem* rs = RenderSystem::Current();
@@ -24,6 +26,10 @@ void SpriteRenderer::Refresh() {
 
 Vec2 SpriteRenderer::worldSize() {
   Refresh();
+  return SizeOfLoaded();
+}
+
+Vec2 SpriteRenderer::SizeOfLoaded() const {
   float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
   Vec2 natural{naturalW_ / ppu, naturalH_ / ppu};
   if (size.x > 0 && size.y > 0) return size;
@@ -33,8 +39,17 @@ Vec2 SpriteRenderer::worldSize() {
   return natural;
 }
 
+SpriteRenderer::CornerInputs SpriteRenderer::CurrentInputs() const {
+  return {transform().worldVersion(), std::bit_cast<std::uint32_t>(size.x), std::bit_cast<std::uint32_t>(size.y),
+          std::bit_cast<std::uint32_t>(pixelsPerUnit), std::bit_cast<std::uint32_t>(fillAmount), fillOrigin};
+}
+
 Bounds SpriteRenderer::ComputeBounds() {
-  Vec2 s = worldSize();
+  // Most sprites stand still from frame to frame: keep their corners until something they come from changes.
+  Refresh();
+  CornerInputs inputs = CurrentInputs();
+  if (haveCorners_ && inputs == madeFrom_) return cornerBounds_;
+  Vec2 s = SizeOfLoaded();
   float fill = math::Clamp01(fillAmount);
   float x0 = -s.x * 0.5f, x1 = s.x * 0.5f, y0 = -s.y * 0.5f, y1 = s.y * 0.5f;
   u0_ = 0, u1_ = 1, v0_ = 0, v1_ = 1;
@@ -54,11 +69,14 @@ Bounds SpriteRenderer::ComputeBounds() {
   corners_[1] = o + ex * x0 + ey * y0;
   corners_[2] = o + ex * x1 + ey * y1;
   corners_[3] = o + ex * x1 + ey * y0;
-  return Bounds::Around(corners_, 4);
+  cornerBounds_ = Bounds::Around(corners_, 4);
+  madeFrom_ = inputs;
+  haveCorners_ = true;
+  return cornerBounds_;
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-  Refresh();
+  // The frame computed the bounds just before, which brought the picture and the corners up to date.
   if (!ok_ || fillAmount <= 0) return;
   quad_.Draw(ctx, sprite, corners_, u0_, v0_, u1_, v1_, ToSDLColor(color * material.color, alpha));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,24 @@ public:
   void Prepare(DrawContext& ctx) override;
 
 private:
+  /// Everything but the picture that the corners are made from; floats by their bits, so a kept
+  /// corner is always the one a recomputation would give.
+  struct CornerInputs {
+    std::uint64_t worldVersion = 0;
+    std::uint32_t sizeX = 0, sizeY = 0, pixelsPerUnit = 0, fillAmount = 0;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    bool operator==(const CornerInputs&) const = default;
+  };
+  CornerInputs CurrentInputs() const;
   void Refresh();
+  Vec2 SizeOfLoaded() const;  // worldSize for the picture Refresh last loaded
   std::string loaded_;  // sprite the cached values below belong to
   int naturalW_ = 0, naturalH_ = 0;
   bool ok_ = false;
   PictureQuad quad_;
+  bool haveCorners_ = false;  // corners_, uv and bounds_ made from madeFrom_ and loaded_
+  CornerInputs madeFrom_;
+  Bounds cornerBounds_{};
   Vec3 corners_[4]{};   // world, top-left, bottom-left, top-right, bottom-right
   float u0_ = 0, v0_ = 0, u1_ = 1, v1_ = 1;
 };

@@ -281,6 +281,44 @@ TEST_F(RenderTest, TintAlphaFlipAndFillCropTheQuad) {
   EXPECT_NEAR(faded.At(640, 360).r, 128, 6);
 }
 
+// A sprite keeps its corners between frames; each thing they are made from must still move them.
+TEST_F(RenderTest, KeptSpriteBoundsFollowEveryChangeTheyAreMadeFrom) {
+  struct Case {
+    const char* what;
+    void (*change)(SpriteRenderer&);
+  };
+  const Case cases[] = {
+      {"own move", [](SpriteRenderer& s) { s.transform().SetLocalPosition({1, 2, 0}); }},
+      {"own turn", [](SpriteRenderer& s) { s.transform().SetLocalRotation(30); }},
+      {"parent move", [](SpriteRenderer& s) { s.transform().parent()->SetPosition({-3, 1, 2}); }},
+      {"parent scale", [](SpriteRenderer& s) { s.transform().parent()->SetLocalScale({2, -1, 1}); }},
+      {"size", [](SpriteRenderer& s) { s.size = {3, 0}; }},
+      {"pixels per unit", [](SpriteRenderer& s) { s.pixelsPerUnit = 50; }},
+      {"fill amount", [](SpriteRenderer& s) { s.fillAmount = 0.5f; }},
+      {"fill origin", [](SpriteRenderer& s) { s.fillAmount = 0.5f, s.fillOrigin = FillOrigin::Top; }},
+      {"picture", [](SpriteRenderer& s) { s.sprite = "demo/cloud.svg"; }},
+  };
+  auto make = [](const char* name) {
+    GameObject* parent = GameObject::Create(name);
+    GameObject* o = GameObject::Create(name);
+    o->transform().SetParent(&parent->transform());
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = "demo/tree.svg";
+    sr->size = {0, 2};
+    return sr;
+  };
+  for (const Case& c : cases) {
+    SpriteRenderer* kept = make("kept");
+    kept->ComputeBounds();
+    c.change(*kept);
+    SpriteRenderer* fresh = make("fresh");
+    c.change(*fresh);
+    Bounds a = kept->ComputeBounds(), b = fresh->ComputeBounds();
+    EXPECT_EQ(a.min, b.min) << c.what;
+    EXPECT_EQ(a.max, b.max) << c.what;
+  }
+}
+
 TEST_F(RenderTest, MeshAndLineDrawTheirColours) {
   MakeCamera({0, 0, -10});
   GameObject* m = GameObject::Create("mesh");
