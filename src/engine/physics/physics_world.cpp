@@ -454,7 +454,7 @@ void PhysicsWorld::OverlapPass() {
     Collider2D::OverlapSeen seen = SeenNow(body, c->fixturesStamp_, c->filterOn_, c->category_, c->mask_, c->isTrigger_);
     const bool changed = !(seen == c->overlapSeen_);
     if (changed) c->overlapSeen_ = seen;
-    if (changed != c->overlapChanged_) c->overlapChanged_ = changed;
+    c->overlapChanged_ = changed;
   }
   // One that left the list since destroyed its fixtures, so its last view no longer matches.
   auto unchanged = [](const Collider2D* c) {

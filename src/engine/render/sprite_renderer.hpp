@@ -64,7 +64,7 @@ private:
   int naturalW_ = 0, naturalH_ = 0;
   bool ok_ = false;
   PictureQuad quad_;
-  bool haveCorners_ = false;  // corners_, uv and bounds_ made from madeFrom_ and loaded_
+  bool haveCorners_ = false;  // corners_, uv and cornerBounds_ made from madeFrom_ and loaded_
   CornerInputs madeFrom_;
   Bounds cornerBounds_{};
   Vec3 corners_[4]{};   // world, top-left, bottom-left, top-right, bottom-right
