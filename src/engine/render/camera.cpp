@@ -26,14 +26,6 @@ Projection Projection::Make(Vec3 eye, float fieldOfViewDegrees, float width, flo
   return p;
 }
 
-Vec3 Projection::WorldToScreen(Vec3 world) const {
-  float depth = world.z - eye.z;
-  // Behind the eye a point has no picture; keep the arithmetic finite.
-  float d = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
-  float s = focal / d;
-  return {width * 0.5f + (world.x - eye.x) * s, height * 0.5f - (world.y - eye.y) * s, depth};
-}
-
 Vec3 Projection::ScreenToWorld(Vec3 screen) const {
   float s = screen.z / focal;
   return {eye.x + (screen.x - width * 0.5f) * s, eye.y - (screen.y - height * 0.5f) * s, eye.z + screen.z};

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,15 @@ struct Projection {
 
   /// Pixels per world unit on a plane at distance depth in front of the camera.
   float PixelsPerUnit(float depth) const { return focal / depth; }
-  /// Screen x, y in pixels and z = distance in front of the camera (world units).
-  Vec3 WorldToScreen(Vec3 world) const;
+  /// Screen x, y in pixels and z = distance in front of the camera (world units). Inline: every
+  /// sprite corner of every frame comes through here.
+  Vec3 WorldToScreen(Vec3 world) const {
+    float depth = world.z - eye.z;
+    // Behind the eye a point has no picture; keep the arithmetic finite.
+    float d = std::fabs(depth) < 1e-6f ? 1e-6f : depth;
+    float s = focal / d;
+    return {width * 0.5f + (world.x - eye.x) * s, height * 0.5f - (world.y - eye.y) * s, depth};
+  }
   /// screen.z is the distance in front of the camera at which the point lies.
   Vec3 ScreenToWorld(Vec3 screen) const;
   /// Where the ray through a screen point meets the plane z = planeZ; nothing when the plane is

@@ -7,7 +7,14 @@
 namespace engine {
 
 SDL_Color ToSDLColor(Color c, float alpha) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255.0f)); };
+  // Rounds halves up, as lround does for these non-negative values, without a library call for each
+  // channel of every sprite; x - whole is exact below 256. NaN gives 0, as lround's cast to a byte did.
+  auto byte = [](float v) {
+    float x = math::Clamp01(v) * 255.0f;
+    if (!(x >= 0.0f)) return Uint8{0};
+    auto whole = static_cast<int>(x);
+    return static_cast<Uint8>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+  };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
 }
 

@@ -285,12 +285,16 @@ void RenderSystem::FinishGL() {
   if (glFinish_) glFinish_();
 }
 
-void RenderSystem::CollectWithBounds() {
-  Renderer::Collect(renderers_);
+void RenderSystem::ComputeAllBounds() {
   for (Renderer* r : renderers_) {
     r->bounds_ = r->ComputeBounds();
     r->haveBounds_ = true;
   }
+}
+
+void RenderSystem::CollectWithBounds() {
+  Renderer::Collect(renderers_);
+  ComputeAllBounds();
   seen_.assign(renderers_.size(), 0);
 }
 
@@ -307,11 +311,16 @@ void RenderSystem::UpdateVisibility() {
 }
 
 void RenderSystem::DrawWorld(DrawList& list) {
-  CollectWithBounds();
+  Renderer::Collect(renderers_);
   const std::vector<Renderer*>& renderers = renderers_;
   std::vector<char>& seen = seen_;
+  seen.assign(renderers.size(), 0);
   std::vector<DrawItem>& items = items_;
   std::vector<Camera*> cameras = Camera::AllEnabled();
+  // The first camera's pass works out each renderer's bounds as it comes to it: one walk over them
+  // instead of two. Without a camera they are still worked out, as every frame does.
+  if (cameras.empty()) ComputeAllBounds();
+  bool boundsDue = true;
   SDL_Color bg = ToSDLColor(cameras.empty() ? Color{0, 0, 0, 1} : cameras.front()->background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
@@ -320,19 +329,25 @@ void RenderSystem::DrawWorld(DrawList& list) {
     items.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
       Renderer* r = renderers[i];
+      if (boundsDue) {
+        r->bounds_ = r->ComputeBounds();
+        r->haveBounds_ = true;
+      }
       if (!InView(proj, r->bounds_)) continue;
       seen[i] = 1;
       items.push_back(DrawItem{r->sortingLayerIndex(), r->sortingOrder, r->bounds_.center().z - proj.eye.z,
                                static_cast<int>(items.size()), r});
     }
     // The index as the last key keeps equals in their order, as a stable sort would, without the
-    // stable sort's buffer each frame.
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    // stable sort's buffer each frame. A scene already listed in drawing order is not sorted again.
+    auto before = [](const DrawItem& a, const DrawItem& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
       if (a.depth != b.depth) return a.depth > b.depth;
       return a.index < b.index;
-    });
+    };
+    if (!std::is_sorted(items.begin(), items.end(), before)) std::sort(items.begin(), items.end(), before);
+    boundsDue = false;
     DrawContext ctx{proj, list, *atlas_};
     for (const DrawItem& item : items) item.renderer->Draw(ctx);
     if (cam->effect.shader == Material::kCircleFadeShader) DrawCircleFade(list, cam->effect);

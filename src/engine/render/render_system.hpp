@@ -92,6 +92,7 @@ private:
   /// The pixel-less frame: bounds and visibility only.
   void UpdateVisibility();
   void CollectWithBounds();
+  void ComputeAllBounds();
   void FinishGL();
   void DrawCircleFade(DrawList& list, const Material& effect);
 
