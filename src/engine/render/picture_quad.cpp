@@ -39,10 +39,15 @@ void PictureQuad::Draw(DrawContext& ctx, const std::string& path, const Vec3 cor
   bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
   bool shrank = pixelHeight <= static_cast<float>(stepBelow_);
   if (image_ < 0 || grew || shrank) {
-    step_ = SpriteAtlas::SizeStep(pixelHeight);
-    // The step below this one (steps are √2 apart), or none under the smallest.
-    stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
-    image_ = ctx.atlas.Image(path, pixelHeight);
+    const int step = SpriteAtlas::SizeStep(pixelHeight);
+    // Steps are rounded to whole pixels, so a height a little over a rounded-down step is still in
+    // it: the image in hand is the one the atlas would give (and looking it up costs a string copy).
+    if (image_ < 0 || step != step_) {
+      step_ = step;
+      // The step below this one (steps are √2 apart), or none under the smallest.
+      stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
+      image_ = ctx.atlas.Image(path, pixelHeight);
+    }
   }
   ctx.list.Quad(image_, screen, u0, v0, u1, v1, color);
 }
