@@ -24,23 +24,15 @@ DrawList::DrawList(SDL_Renderer* renderer, SpriteAtlas& atlas, Mode mode)
   indices_.reserve(6144);
 }
 
-SDL_Texture* DrawList::Bind(int image, float& u0, float& v0, float& du, float& dv) {
+void DrawList::Bind(int image, float& u0, float& v0, float& du, float& dv) {
   int page = -1;
-  SDL_Texture* texture = nullptr;
   u0 = v0 = du = dv = 0;
   if (image >= 0) {
     const AtlasImage& im = atlas_.image(image);
     page = im.page;
     u0 = im.u0, v0 = im.v0, du = im.du, dv = im.dv;
   }
-  // A picture just packed into the bound page is not on its texture yet: upload before using it.
-  if (page != page_ || (page >= 0 && atlas_.PageDirty(page))) {
-    Flush();
-    page_ = page;
-    texture_ = page >= 0 ? atlas_.PageTexture(renderer_, page) : nullptr;
-  }
-  texture = texture_;
-  return texture;
+  if (runs_.empty() || runs_.back().page != page) runs_.push_back(Run{page, vertices_.size(), indices_.size()});
 }
 
 bool DrawList::CopyUpright(int image, const Vec2 c[4], float u0, float v0, float u1, float v1, SDL_Color color) {
@@ -72,8 +64,8 @@ void DrawList::Quad(int image, const Vec2 c[4], float u0, float v0, float u1, fl
   if (mode_ == Mode::Copy && CopyUpright(image, c, u0, v0, u1, v1, color)) return;
   float pu, pv, du, dv;
   Bind(image, pu, pv, du, dv);
-  if (!texture_) return;
   const std::size_t base = vertices_.size(), at = indices_.size();
+  const int first = static_cast<int>(base - runs_.back().firstVertex);
   const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v0, v1};
   // Grown once per quad and written in place: the sprite path's innermost loop.
   vertices_.resize(base + 4);
@@ -81,15 +73,14 @@ void DrawList::Quad(int image, const Vec2 c[4], float u0, float v0, float u1, fl
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{c[i].x, c[i].y}, color, {pu + us[i] * du, pv + vs[i] * dv}};
   const int quad[6] = {0, 1, 2, 2, 1, 3};
   indices_.resize(at + 6);
-  for (int k = 0; k < 6; ++k) indices_[at + static_cast<std::size_t>(k)] = static_cast<int>(base) + quad[k];
+  for (int k = 0; k < 6; ++k) indices_[at + static_cast<std::size_t>(k)] = first + quad[k];
 }
 
 void DrawList::Triangles(int image, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
   if (vertexCount <= 0) return;
   float pu, pv, du, dv;
   Bind(image, pu, pv, du, dv);
-  if (image >= 0 && !texture_) return;
-  int base = static_cast<int>(vertices_.size());
+  int base = static_cast<int>(vertices_.size() - runs_.back().firstVertex);
   for (int i = 0; i < vertexCount; ++i) {
     SDL_Vertex v = vertices[i];
     v.tex_coord = {pu + v.tex_coord.x * du, pv + v.tex_coord.y * dv};
@@ -111,15 +102,24 @@ void DrawList::Begin(SDL_Renderer* renderer, Mode mode) {
 }
 
 void DrawList::Flush() {
-  if (!vertices_.empty() && !indices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+  // Uploads first: each page once, whatever was packed into it since its last upload.
+  for (const Run& run : runs_)
+    if (run.page >= 0 && atlas_.PageDirty(run.page)) atlas_.PageTexture(renderer_, run.page);
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const Run& run = runs_[i];
+    const bool last = i + 1 == runs_.size();
+    std::size_t vertexEnd = last ? vertices_.size() : runs_[i + 1].firstVertex;
+    std::size_t indexEnd = last ? indices_.size() : runs_[i + 1].firstIndex;
+    if (vertexEnd == run.firstVertex || indexEnd == run.firstIndex) continue;
+    SDL_Texture* texture = run.page >= 0 ? atlas_.PageTexture(renderer_, run.page) : nullptr;
+    if (run.page >= 0 && !texture) continue;  // no texture for the page (logged): its pictures are not drawn
+    SDL_RenderGeometry(renderer_, texture, vertices_.data() + run.firstVertex, static_cast<int>(vertexEnd - run.firstVertex),
+                       indices_.data() + run.firstIndex, static_cast<int>(indexEnd - run.firstIndex));
     ++calls_;
   }
+  runs_.clear();
   vertices_.clear();
   indices_.clear();
-  page_ = -2;
-  texture_ = nullptr;
 }
 
 }  // namespace engine

@@ -13,9 +13,12 @@ class SpriteAtlas;
 SDL_Color ToSDLColor(Color c, float alpha = 1);
 
 /// Collects what the renderers draw, in order, and hands it to SDL as few calls as it can: one
-/// SDL_RenderGeometry per run of the same atlas page. On the software renderer, upright sprite
-/// quads go out as SDL_RenderCopy, a plain scaled blit there; turned ones stay geometry, which the
-/// software renderer draws faster than its rotating copy.
+/// SDL_RenderGeometry per run of the same atlas page. The runs wait for Flush, which first puts
+/// pictures packed meanwhile on their pages' textures: a picture made in the middle of a frame then
+/// uploads before any draw of its page is queued, so SDL need not run the queue early and the GL
+/// driver need not wait for it. On the software renderer, upright sprite quads go out as
+/// SDL_RenderCopy, a plain scaled blit there; turned ones stay geometry, which the software
+/// renderer draws faster than its rotating copy.
 class DrawList {
 public:
   enum class Mode { Geometry, Copy };
@@ -40,14 +43,19 @@ public:
   SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-  SDL_Texture* Bind(int image, float& u0, float& v0, float& du, float& dv);
+  // One batch: its page (-1 untextured) and where its vertices and indices start in the buffers.
+  // Its indices count from its own first vertex.
+  struct Run {
+    int page;
+    std::size_t firstVertex, firstIndex;
+  };
+  void Bind(int image, float& u0, float& v0, float& du, float& dv);
   bool CopyUpright(int image, const Vec2 corners[4], float u0, float v0, float u1, float v1, SDL_Color color);
 
   SDL_Renderer* renderer_;
   SpriteAtlas& atlas_;
   Mode mode_;
-  int page_ = -2;  // page of the pending batch; -1 untextured, -2 none yet
-  SDL_Texture* texture_ = nullptr;
+  std::vector<Run> runs_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int calls_ = 0;

@@ -9,6 +9,9 @@
 
 namespace engine {
 namespace {
+// The largest size step that is also made one step up while a scene loads.
+constexpr int kHeadroomSide = 256;
+
 // Rasterise for the height the whole picture has on screen, not the cropped part.
 float WholeHeight(const Vec2 screen[4], float v0, float v1) {
   return Vec2::Distance(screen[0], screen[1]) / std::max(v1 - v0, 1e-3f);
@@ -27,7 +30,13 @@ void PictureQuad::Prepare(DrawContext& ctx, const std::string& path, const Vec3 
   if (corners[0].z - ctx.projection.eye.z < ctx.projection.nearClip) return;
   Vec2 screen[4];
   ToScreen(ctx.projection, corners, screen);
-  ctx.atlas.Image(path, WholeHeight(screen, v0, v1));
+  float pixelHeight = WholeHeight(screen, v0, v1);
+  ctx.atlas.Image(path, pixelHeight);
+  // A piece that grows a little in play (a creature stepping nearer, a neck stretching out) would
+  // cross into the next size step mid-frame: small pictures are made at that step too, which costs
+  // little memory. Big ones (backgrounds, ground) grow only as the camera moves in.
+  int step = SpriteAtlas::SizeStep(pixelHeight);
+  if (step <= kHeadroomSide) ctx.atlas.Image(path, static_cast<float>(step + 1));
 }
 
 void PictureQuad::Draw(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float u0, float v0, float u1,

@@ -20,8 +20,8 @@ public:
   /// showing [u0, u1] x [v0, v1] of it (v down the picture).
   void Draw(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float u0, float v0, float u1, float v1,
             SDL_Color color);
-  /// Rasterises path for the height it would have on screen under projection, so that a later
-  /// Draw finds it made; the quad itself is left as it was.
+  /// Rasterises path for the height it would have on screen under projection (a small picture at
+  /// the size step above as well), so that a later Draw finds it made; the quad itself is left as it was.
   static void Prepare(DrawContext& ctx, const std::string& path, const Vec3 corners[4], float v0, float v1);
 
 private:

@@ -531,6 +531,24 @@ TEST_F(RenderTest, AScenePaintedFromItsLoadHasItsPicturesMadeBeforeItsFirstFrame
   }
 }
 
+// A small picture made while its scene loads is made one size step up too: a piece that grows a
+// little in play (a creature stepping nearer) then has nothing to rasterise in the middle of a frame.
+TEST_F(RenderTest, ASmallPictureGrowingInPlayFindsTheNextStepMadeAtLoad) {
+  rs().SetDrawPixels(true);
+  Frames(1);
+  MakeCamera({0, 0, -10});
+  const float ppu = Camera::Main()->projection().PixelsPerUnit(10);
+  SpriteRenderer* piece = MakeSprite("piece", {0, 0, 0}, {40 / ppu, 40 / ppu}, {1, 1, 1, 1});
+  piece->sprite = "demo/star.svg";
+  rs().OnSceneLoaded(SceneManager::Get().active());
+  Frames(1);
+  const int made = rs().atlas().imageCount();
+  piece->size = {60 / ppu, 60 / ppu};  // from the 45 px step into the 64 px one
+  Frames(1);
+  EXPECT_TRUE(piece->isVisible());
+  EXPECT_EQ(rs().atlas().imageCount(), made);
+}
+
 TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.path() / "art");
