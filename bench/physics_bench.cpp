@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -21,6 +22,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 
 namespace {
@@ -87,9 +89,18 @@ public:
     engine_ = std::make_unique<engine::Engine>(config);
     physics_ = &engine_->AddSystem(std::make_unique<engine::PhysicsSystem>());
 
-    auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::ChainCollider2D>();
-    ground->SetPoints(GroundPoints());
+    // Each object is built as a scene's content is (fields first, then it wakes): set up awake, a
+    // collider would make its fixture at the default size, then destroy and re-make it at the size
+    // given, and the broad-phase tree those leave differs from the one the raw side builds in one go.
+    // With different trees Box2D pairs the bodies in another order and the two piles go their own way.
+    auto& scenes = engine::SceneManager::Get();
+    scenes.BeginConstruction();
+    engine::GameObject* groundObject = engine::GameObject::Create("Ground");
+    groundObject->AddComponent<engine::ChainCollider2D>()->SetPoints(GroundPoints());
+    scenes.EndConstruction();
+    scenes.WakeTree(groundObject);
     for (const BodySpec& spec : Bodies()) {
+      scenes.BeginConstruction();
       engine::GameObject* o = engine::GameObject::Create("Body");
       o->transform().SetPosition({spec.at, 0});
       o->transform().SetRotation(spec.degrees);
@@ -99,6 +110,8 @@ public:
         case Kind::Circle: o->AddComponent<engine::CircleCollider2D>()->SetRadius(spec.radius); break;
         case Kind::Polygon: o->AddComponent<engine::PolygonCollider2D>()->SetPoints(spec.points); break;
       }
+      scenes.EndConstruction();
+      scenes.WakeTree(o);
     }
   }
   void Step() { physics_->PhysicsStep(engine::Time::fixedDelta); }
@@ -177,6 +190,18 @@ void CountWorld(const b2World& w, int& awake, int& touching) {
   for (const b2Contact* c = w.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
 }
 
+// Whether both worlds hold the very same bodies, bit for bit: then both did the same work.
+bool SamePile(const b2World& x, const b2World& y) {
+  const b2Body* a = x.GetBodyList();
+  const b2Body* b = y.GetBodyList();
+  for (; a && b; a = a->GetNext(), b = b->GetNext())
+    if (std::memcmp(&a->GetTransform(), &b->GetTransform(), sizeof(b2Transform)) != 0 ||
+        std::memcmp(&a->GetLinearVelocity(), &b->GetLinearVelocity(), sizeof(b2Vec2)) != 0 ||
+        a->IsAwake() != b->IsAwake())
+      return false;
+  return !a && !b;
+}
+
 // Both worlds step in turn, raw Box2D then our layer, each step timed on its own: on a machine
 // shared with other work, both see the same load. The benchmark's time is our layer's step; the
 // counters give raw Box2D's beside it and the ratio.
@@ -213,6 +238,7 @@ void BM_PhysicsStepInterleaved(benchmark::State& state) {
   CountWorld(ours.world(), awake, touching);
   state.counters["awake"] = awake;
   state.counters["contacts"] = touching;
+  state.counters["same_pile"] = SamePile(raw.world(), ours.world());
 }
 
 BENCHMARK(BM_PhysicsStepInterleaved)

@@ -61,6 +61,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider2D* c) {
   colliders_.push_back(c);
+  overlapLooksStale_ = true;
   // Only added at the end and erased in place: these numbers keep the list's order.
   c->overlapOrder_ = ++collidersAdded_;
 }
@@ -69,7 +70,10 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) {
   std::erase(bodies_, rb);
   slotsStale_ = true;
 }
-void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
+void PhysicsWorld::Remove(Collider2D* c) {
+  std::erase(colliders_, c);
+  overlapLooksStale_ = true;
+}
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
 
 PhysicsWorld::Pairs::iterator PhysicsWorld::Find(Pairs& pairs, PairKey key) {
@@ -104,6 +108,7 @@ void PhysicsWorld::OnBegin(b2Contact* contact) {
     Pair fresh;
     fresh.key = key;
     at = pairs_.insert(at, fresh);
+    staysQuiet_ = false;
   }
   Pair& p = *at;
   if (p.fixtures++ > 0) {
@@ -358,8 +363,13 @@ void PhysicsWorld::QueueStays() {
   // Whether a pair is heard is kept, like a collider's, until a component comes or goes (a
   // collider's end among them) or an object changes parents: most pairs are heard by nobody.
   const std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  if (staysQuiet_ && quietAtChanges_ == changes && quietAtReparents_ == reparents) return;
+  bool quiet = true;
   for (Pair& p : pairs_) {
-    if (p.enteredAt == steps_) continue;
+    if (p.enteredAt == steps_) {
+      quiet = false;  // not looked at yet
+      continue;
+    }
     if (p.heardAtChanges != changes || p.heardAtReparents != reparents) {
       Collider2D* a = Live(p.a);
       Collider2D* b = Live(p.b);
@@ -368,6 +378,7 @@ void PhysicsWorld::QueueStays() {
       p.heardAtReparents = reparents;
     }
     if (!p.heard) continue;
+    quiet = false;
     Collider2D* a = Live(p.a);
     Collider2D* b = Live(p.b);
     if (!a || !b) continue;
@@ -378,6 +389,9 @@ void PhysicsWorld::QueueStays() {
     }
     events_.push_back(e);
   }
+  staysQuiet_ = quiet;
+  quietAtChanges_ = changes;
+  quietAtReparents_ = reparents;
 }
 
 namespace {
@@ -447,7 +461,18 @@ void PhysicsWorld::OverlapPass() {
   // overlap follows from their poses, pieces and filters alone, so a pair of two that look as they
   // did at the last pass stands as it was; only colliders that changed look again, for every
   // partner a full pass could pair them with (either side searching).
-  for (Collider2D* c : colliders_) {
+  // Most colliders sit on dynamic bodies for good: while the list of the others stands, only they
+  // are looked at (one left out was dynamic at the last pass and is now, so it is left alone below
+  // too; what the pass notes of a dynamic one decides nothing).
+  const bool full = overlapLooksStale_ || overlapLooksFixtures_ != Collider2D::fixturesMade_ ||
+                    overlapLooksTypes_ != Rigidbody2D::typesSet_;
+  if (full) {
+    overlapLooks_.clear();
+    overlapLooksStale_ = false;
+    overlapLooksFixtures_ = Collider2D::fixturesMade_;
+    overlapLooksTypes_ = Rigidbody2D::typesSet_;
+  }
+  for (Collider2D* c : full ? colliders_ : overlapLooks_) {
     b2Body* body = c->body();
     // A dynamic collider, then and now, is in no pair of ours.
     if (body && body->GetType() == b2_dynamicBody && c->overlapSeen_.type == b2_dynamicBody) continue;
@@ -455,6 +480,8 @@ void PhysicsWorld::OverlapPass() {
     const bool changed = !(seen == c->overlapSeen_);
     if (changed) c->overlapSeen_ = seen;
     c->overlapChanged_ = changed;
+    // Seen dynamic now, it is left alone from the next pass on, while the list stands.
+    if (full && seen.type != b2_dynamicBody) overlapLooks_.push_back(c);
   }
   // One that left the list since destroyed its fixtures, so its last view no longer matches.
   auto unchanged = [](const Collider2D* c) {
@@ -465,7 +492,7 @@ void PhysicsWorld::OverlapPass() {
   for (const Pair& p : overlaps_)
     if (unchanged(Live(p.a)) && unchanged(Live(p.b))) found.push_back(p);
   std::vector<Collider2D*>& near = nearScratch_;
-  for (Collider2D* x : colliders_) {
+  for (Collider2D* x : overlapLooks_) {
     b2Body* body = x->body();
     if (!x->overlapChanged_ || !x->filterOn_ || !Participates(body)) continue;
     near.clear();

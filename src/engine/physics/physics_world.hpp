@@ -158,6 +158,12 @@ private:
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
+  // The colliders the overlap pass looks at, in the list's order: all but those on dynamic bodies
+  // at the pass that made it and the one before. It stands while no collider comes or goes, no
+  // fixture is made or destroyed (a collider changing bodies among them) and no body changes type.
+  std::vector<Collider2D*> overlapLooks_;
+  bool overlapLooksStale_ = true;
+  std::uint64_t overlapLooksFixtures_ = 0, overlapLooksTypes_ = 0;
   std::vector<Collider2D*> syncScratch_;
   bool syncing_ = false;
   // What the last Sync saw: while none of these counts moved and nothing asked for one, another
@@ -175,6 +181,10 @@ private:
   std::uint64_t rehomedAtMoves_ = ~std::uint64_t{0};
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
+  // The last stays pass found every pair heard by nobody, as of these counts of component and
+  // parent changes, and no pair has begun since: until one does, another would queue nothing.
+  bool staysQuiet_ = false;
+  std::uint64_t quietAtChanges_ = 0, quietAtReparents_ = 0;
   Pairs overlaps_;  // our own pass
   Pairs found_;     // the overlap pass's scratch
   std::vector<Collider2D*> nearScratch_;
