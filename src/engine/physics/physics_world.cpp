@@ -98,19 +98,59 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
   return (a->mask_ & b->category_) != 0 && (b->mask_ & a->category_) != 0;
 }
 
+PhysicsWorld::Pair* PhysicsWorld::FindBegun(PairKey key) {
+  for (Pair& p : begun_)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+void PhysicsWorld::SettlePairs() {
+  if (begun_.empty() && !pairsEnded_) return;
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(begun_.begin(), begun_.end(), byKey);
+  merged_.clear();
+  merged_.reserve(pairs_.size() + begun_.size());
+  auto next = begun_.begin();
+  for (const Pair& p : pairs_) {
+    if (p.fixtures == 0) continue;  // ended
+    for (; next != begun_.end() && next->key < p.key; ++next) merged_.push_back(*next);
+    merged_.push_back(p);
+  }
+  merged_.insert(merged_.end(), next, begun_.end());
+  pairs_.swap(merged_);
+  begun_.clear();
+  pairsEnded_ = false;
+}
+
 void PhysicsWorld::OnBegin(b2Contact* contact) {
   Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
   auto key = Key(a->id(), b->id());
   auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
-  if (at == pairs_.end() || at->key != key) {
-    Pair fresh;
-    fresh.key = key;
-    at = pairs_.insert(at, fresh);
+  Pair* found = at != pairs_.end() && at->key == key ? &*at : nullptr;
+  if (found && found->fixtures == 0) {
+    // It ended earlier in this step and still holds its place: it begins afresh there.
+    *found = Pair{};
+    found->key = key;
     staysQuiet_ = false;
   }
-  Pair& p = *at;
+  if (!found && stepping_) found = FindBegun(key);
+  if (!found) {
+    Pair fresh;
+    fresh.key = key;
+    staysQuiet_ = false;
+    if (stepping_) {
+      // New pairs wait beside the list until the step is done, then join it in one merge: an
+      // insert into the sorted list moves half of it, and a pile that lands begins dozens a step.
+      if (begun_.size() >= kBegunAtMost) SettlePairs();
+      begun_.push_back(fresh);
+      found = &begun_.back();
+    } else {
+      found = &*pairs_.insert(at, fresh);
+    }
+  }
+  Pair& p = *found;
   if (p.fixtures++ > 0) {
     p.contact = nullptr;  // more than one now: which touches first is looked up when asked
     return;
@@ -127,15 +167,29 @@ void PhysicsWorld::OnEnd(b2Contact* contact) {
   Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
-  auto it = Find(pairs_, Key(a->id(), b->id()));
-  if (it == pairs_.end()) return;
-  if (--it->fixtures > 0) {
-    it->contact = nullptr;
+  const PairKey key = Key(a->id(), b->id());
+  auto it = Find(pairs_, key);
+  Pair* p = it != pairs_.end() && it->fixtures > 0 ? &*it : nullptr;
+  bool begun = false;
+  if (!p && stepping_) {
+    p = FindBegun(key);
+    begun = p != nullptr;
+  }
+  if (!p) return;
+  if (--p->fixtures > 0) {
+    p->contact = nullptr;
     return;
   }
-  Pair p = *it;
-  pairs_.erase(it);
-  QueueEvent(EventKind::Exit, p.trigger, p.a, p.b, nullptr);
+  const Pair ended = *p;
+  if (begun) {
+    *p = begun_.back();
+    begun_.pop_back();
+  } else if (stepping_) {
+    pairsEnded_ = true;  // it leaves the list when the step is done
+  } else {
+    pairs_.erase(it);
+  }
+  QueueEvent(EventKind::Exit, ended.trigger, ended.a, ended.b, nullptr);
 }
 
 void PhysicsWorld::OnJointGone(b2Joint* joint) {
@@ -312,7 +366,10 @@ void PhysicsWorld::Step(float dt) {
     s.awake = s.body->IsAwake();
   }
   world_->SetGravity(ToB2(Physics2D::gravity()));
+  stepping_ = true;
   world_->Step(dt, 8, 3);
+  stepping_ = false;
+  SettlePairs();
   const std::uint64_t beforeWriteBack = Transform::latestStamp();
   for (BodySlot& s : slots_)
     if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();

@@ -116,6 +116,10 @@ private:
   static Pairs::iterator Find(Pairs& pairs, PairKey key);
   static const Pair* Find(const Pairs& pairs, PairKey key);
   static PairKey Key(ObjectId a, ObjectId b);
+  /// A pair begun in this step, not yet in the list.
+  Pair* FindBegun(PairKey key);
+  /// Brings the pairs begun in the step into the list and drops those that ended.
+  void SettlePairs();
   void QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact);
   void CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const;
   static void PointsOf(b2Contact* contact, const Collider2D& a, const Collider2D& b, Event& e);
@@ -181,6 +185,12 @@ private:
   std::uint64_t rehomedAtMoves_ = ~std::uint64_t{0};
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
+  // While Box2D steps: the pairs begun (unsorted, few), and whether ended ones, left in the list
+  // with no touching fixture, wait to leave it. Outside a step the list alone holds every pair.
+  static constexpr std::size_t kBegunAtMost = 64;
+  Pairs begun_;
+  Pairs merged_;  // the merge's scratch
+  bool stepping_ = false, pairsEnded_ = false;
   // The last stays pass found every pair heard by nobody, as of these counts of component and
   // parent changes, and no pair has begun since: until one does, another would queue nothing.
   bool staysQuiet_ = false;
