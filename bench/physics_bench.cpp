@@ -202,9 +202,9 @@ bool SamePile(const b2World& x, const b2World& y) {
   return !a && !b;
 }
 
-// Both worlds step in turn, raw Box2D then our layer, each step timed on its own: on a machine
-// shared with other work, both see the same load. The benchmark's time is our layer's step; the
-// counters give raw Box2D's beside it and the ratio.
+// Both worlds step in turn, each step timed on its own: on a machine shared with other work, both
+// see the same load. The benchmark's time is our layer's step; the counters give raw Box2D's
+// beside it and the ratio.
 void BM_PhysicsStepInterleaved(benchmark::State& state) {
   OurWorld ours;
   ours.physics().Sync();  // everything made that the first step would make
@@ -215,13 +215,21 @@ void BM_PhysicsStepInterleaved(benchmark::State& state) {
   }
   using Clock = std::chrono::steady_clock;
   double rawSeconds = 0, ourSeconds = 0;
+  bool oursFirst = false;
   for (auto _ : state) {
+    // Whichever side steps second runs the very same work again, on branch predictors and caches
+    // the first has just trained: measured raw-then-ours every time, ours came out some 3 % faster
+    // than itself stepped first. The sides take turns going first.
     auto t0 = Clock::now();
-    raw.Step();
+    if (oursFirst) ours.Step();
+    else raw.Step();
     auto t1 = Clock::now();
-    ours.Step();
+    if (oursFirst) raw.Step();
+    else ours.Step();
     auto t2 = Clock::now();
-    double r = std::chrono::duration<double>(t1 - t0).count(), o = std::chrono::duration<double>(t2 - t1).count();
+    const double first = std::chrono::duration<double>(t1 - t0).count(), second = std::chrono::duration<double>(t2 - t1).count();
+    const double r = oursFirst ? second : first, o = oursFirst ? first : second;
+    oursFirst = !oursFirst;
     rawSeconds += r;
     ourSeconds += o;
     state.SetIterationTime(o);

@@ -347,32 +347,46 @@ void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
   ++steps_;
+  // Whether each body was awake as the step began, for the write-back after it. As the last step
+  // left it will do: code that wakes a body between steps restarts its sleep timer, so it cannot
+  // fall asleep in a step shorter than the time it takes (and one that code put to sleep just gets
+  // a write-back that finds nothing to write). New slots have no last step to go by.
+  bool readAwake = dt >= b2_timeToSleep;
   if (slotsStale_) {
     slotsStale_ = false;
     slots_.clear();
-    for (Rigidbody2D* rb : bodies_)
+    allPlain_ = true;
+    for (Rigidbody2D* rb : bodies_) {
       slots_.push_back({rb, rb->body_, rb->constraints_ == kConstraintsNone, !rb->gameObject().parent(), true});
+      allPlain_ = allPlain_ && slots_.back().plain;
+    }
+    readAwake = true;
   }
   // Without constraints or a pose to reach, a body has nothing to do before the step; and one that
   // sleeps through it, at the top of the scene, nothing after it.
   const bool moves = movesQueued_;
   movesQueued_ = false;
-  for (BodySlot& s : slots_) {
-    if (moves || !s.plain) {
-      s.rb->BeforeStep(dt);
-      // A disabled body keeps its pose to reach for when it is back.
-      if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+  if (moves || !allPlain_ || readAwake)
+    for (BodySlot& s : slots_) {
+      if (moves || !s.plain) {
+        s.rb->BeforeStep(dt);
+        // A disabled body keeps its pose to reach for when it is back.
+        if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+        s.awake = s.body->IsAwake();  // a pose to reach wakes it
+      } else if (readAwake) {
+        s.awake = s.body->IsAwake();
+      }
     }
-    s.awake = s.body->IsAwake();
-  }
   world_->SetGravity(ToB2(Physics2D::gravity()));
   stepping_ = true;
   world_->Step(dt, 8, 3);
   stepping_ = false;
   SettlePairs();
   const std::uint64_t beforeWriteBack = Transform::latestStamp();
-  for (BodySlot& s : slots_)
+  for (BodySlot& s : slots_) {
     if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();
+    s.awake = s.body->IsAwake();
+  }
   // Where every body and collider sits at the top on its own object, the write-back moves only
   // objects whose bodies it just followed: the next sync would find them as they are.
   if (flat_ && beforeWriteBack == syncedCounts_.stamp) syncedCounts_.stamp = Transform::latestStamp();

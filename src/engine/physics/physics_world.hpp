@@ -158,6 +158,7 @@ private:
   };
   std::vector<BodySlot> slots_;
   bool slotsStale_ = true;
+  bool allPlain_ = true;  // no slot has constraints
   bool movesQueued_ = false;
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
