@@ -163,9 +163,9 @@ private:
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
-  // The colliders the overlap pass looks at, in the list's order: all but those on dynamic bodies
-  // at the pass that made it and the one before. It stands while no collider comes or goes, no
-  // fixture is made or destroyed (a collider changing bodies among them) and no body changes type.
+  // The colliders the overlap pass looks at, in the list's order: all but those whose bodies were
+  // dynamic at the pass that made it. It stands while no collider comes or goes, no fixture is
+  // made or destroyed (a collider changing bodies among them) and no body changes type.
   std::vector<Collider2D*> overlapLooks_;
   bool overlapLooksStale_ = true;
   std::uint64_t overlapLooksFixtures_ = 0, overlapLooksTypes_ = 0;
