@@ -181,7 +181,9 @@ private:
 // The states: steps taken before measuring, and steps measured. Falling: all bodies in the air.
 // Landing: the pile forms, most contacts are new. Settled: the pile rests (and mostly sleeps).
 constexpr int kFallingFrom = 10, kLandingFrom = 150, kSettledFrom = 3000;
-constexpr int kMeasured = 50;
+// Falling and landing last only so long; a settled step is short and stays settled, and 50 of
+// them (4 ms) are at the mercy of whatever else the machine does in that moment.
+constexpr int kMeasured = 50, kSettledMeasured = 1000;
 
 // What the world looks like at the end, to see that both sides simulate the same.
 void CountWorld(const b2World& w, int& awake, int& touching) {
@@ -253,8 +255,15 @@ BENCHMARK(BM_PhysicsStepInterleaved)
     ->ArgName("from")
     ->Arg(kFallingFrom)
     ->Arg(kLandingFrom)
-    ->Arg(kSettledFrom)
     ->Iterations(kMeasured)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepInterleaved)
+    ->ArgName("from")
+    ->Arg(kSettledFrom)
+    ->Iterations(kSettledMeasured)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()
