@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -21,6 +22,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/scene/engine.hpp"
+#include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 
 namespace {
@@ -87,9 +89,18 @@ public:
     engine_ = std::make_unique<engine::Engine>(config);
     physics_ = &engine_->AddSystem(std::make_unique<engine::PhysicsSystem>());
 
-    auto* ground = engine::GameObject::Create("Ground")->AddComponent<engine::ChainCollider2D>();
-    ground->SetPoints(GroundPoints());
+    // Each object is built as a scene's content is (fields first, then it wakes): set up awake, a
+    // collider would make its fixture at the default size, then destroy and re-make it at the size
+    // given, and the broad-phase tree those leave differs from the one the raw side builds in one go.
+    // With different trees Box2D pairs the bodies in another order and the two piles go their own way.
+    auto& scenes = engine::SceneManager::Get();
+    scenes.BeginConstruction();
+    engine::GameObject* groundObject = engine::GameObject::Create("Ground");
+    groundObject->AddComponent<engine::ChainCollider2D>()->SetPoints(GroundPoints());
+    scenes.EndConstruction();
+    scenes.WakeTree(groundObject);
     for (const BodySpec& spec : Bodies()) {
+      scenes.BeginConstruction();
       engine::GameObject* o = engine::GameObject::Create("Body");
       o->transform().SetPosition({spec.at, 0});
       o->transform().SetRotation(spec.degrees);
@@ -99,6 +110,8 @@ public:
         case Kind::Circle: o->AddComponent<engine::CircleCollider2D>()->SetRadius(spec.radius); break;
         case Kind::Polygon: o->AddComponent<engine::PolygonCollider2D>()->SetPoints(spec.points); break;
       }
+      scenes.EndConstruction();
+      scenes.WakeTree(o);
     }
   }
   void Step() { physics_->PhysicsStep(engine::Time::fixedDelta); }
@@ -168,7 +181,9 @@ private:
 // The states: steps taken before measuring, and steps measured. Falling: all bodies in the air.
 // Landing: the pile forms, most contacts are new. Settled: the pile rests (and mostly sleeps).
 constexpr int kFallingFrom = 10, kLandingFrom = 150, kSettledFrom = 3000;
-constexpr int kMeasured = 50;
+// Falling and landing last only so long; a settled step is short and stays settled, and 50 of
+// them (4 ms) are at the mercy of whatever else the machine does in that moment.
+constexpr int kMeasured = 50, kSettledMeasured = 1000;
 
 // What the world looks like at the end, to see that both sides simulate the same.
 void CountWorld(const b2World& w, int& awake, int& touching) {
@@ -177,9 +192,21 @@ void CountWorld(const b2World& w, int& awake, int& touching) {
   for (const b2Contact* c = w.GetContactList(); c; c = c->GetNext()) touching += c->IsTouching();
 }
 
-// Both worlds step in turn, raw Box2D then our layer, each step timed on its own: on a machine
-// shared with other work, both see the same load. The benchmark's time is our layer's step; the
-// counters give raw Box2D's beside it and the ratio.
+// Whether both worlds hold the very same bodies, bit for bit: then both did the same work.
+bool SamePile(const b2World& x, const b2World& y) {
+  const b2Body* a = x.GetBodyList();
+  const b2Body* b = y.GetBodyList();
+  for (; a && b; a = a->GetNext(), b = b->GetNext())
+    if (std::memcmp(&a->GetTransform(), &b->GetTransform(), sizeof(b2Transform)) != 0 ||
+        std::memcmp(&a->GetLinearVelocity(), &b->GetLinearVelocity(), sizeof(b2Vec2)) != 0 ||
+        a->IsAwake() != b->IsAwake())
+      return false;
+  return !a && !b;
+}
+
+// Both worlds step in turn, each step timed on its own: on a machine shared with other work, both
+// see the same load. The benchmark's time is our layer's step; the counters give raw Box2D's
+// beside it and the ratio.
 void BM_PhysicsStepInterleaved(benchmark::State& state) {
   OurWorld ours;
   ours.physics().Sync();  // everything made that the first step would make
@@ -190,13 +217,21 @@ void BM_PhysicsStepInterleaved(benchmark::State& state) {
   }
   using Clock = std::chrono::steady_clock;
   double rawSeconds = 0, ourSeconds = 0;
+  bool oursFirst = false;
   for (auto _ : state) {
+    // Whichever side steps second runs the very same work again, on branch predictors and caches
+    // the first has just trained: measured raw-then-ours every time, ours came out some 3 % faster
+    // than itself stepped first. The sides take turns going first.
     auto t0 = Clock::now();
-    raw.Step();
+    if (oursFirst) ours.Step();
+    else raw.Step();
     auto t1 = Clock::now();
-    ours.Step();
+    if (oursFirst) raw.Step();
+    else ours.Step();
     auto t2 = Clock::now();
-    double r = std::chrono::duration<double>(t1 - t0).count(), o = std::chrono::duration<double>(t2 - t1).count();
+    const double first = std::chrono::duration<double>(t1 - t0).count(), second = std::chrono::duration<double>(t2 - t1).count();
+    const double r = oursFirst ? second : first, o = oursFirst ? first : second;
+    oursFirst = !oursFirst;
     rawSeconds += r;
     ourSeconds += o;
     state.SetIterationTime(o);
@@ -213,14 +248,22 @@ void BM_PhysicsStepInterleaved(benchmark::State& state) {
   CountWorld(ours.world(), awake, touching);
   state.counters["awake"] = awake;
   state.counters["contacts"] = touching;
+  state.counters["same_pile"] = SamePile(raw.world(), ours.world());
 }
 
 BENCHMARK(BM_PhysicsStepInterleaved)
     ->ArgName("from")
     ->Arg(kFallingFrom)
     ->Arg(kLandingFrom)
-    ->Arg(kSettledFrom)
     ->Iterations(kMeasured)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepInterleaved)
+    ->ArgName("from")
+    ->Arg(kSettledFrom)
+    ->Iterations(kSettledMeasured)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->UseManualTime()

@@ -61,6 +61,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::Add(Collider2D* c) {
   colliders_.push_back(c);
+  overlapLooksStale_ = true;
   // Only added at the end and erased in place: these numbers keep the list's order.
   c->overlapOrder_ = ++collidersAdded_;
 }
@@ -69,7 +70,10 @@ void PhysicsWorld::Remove(Rigidbody2D* rb) {
   std::erase(bodies_, rb);
   slotsStale_ = true;
 }
-void PhysicsWorld::Remove(Collider2D* c) { std::erase(colliders_, c); }
+void PhysicsWorld::Remove(Collider2D* c) {
+  std::erase(colliders_, c);
+  overlapLooksStale_ = true;
+}
 void PhysicsWorld::Remove(Joint2D* j) { std::erase(joints_, j); }
 
 PhysicsWorld::Pairs::iterator PhysicsWorld::Find(Pairs& pairs, PairKey key) {
@@ -94,18 +98,59 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) const {
   return (a->mask_ & b->category_) != 0 && (b->mask_ & a->category_) != 0;
 }
 
+PhysicsWorld::Pair* PhysicsWorld::FindBegun(PairKey key) {
+  for (Pair& p : begun_)
+    if (p.key == key) return &p;
+  return nullptr;
+}
+
+void PhysicsWorld::SettlePairs() {
+  if (begun_.empty() && !pairsEnded_) return;
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(begun_.begin(), begun_.end(), byKey);
+  merged_.clear();
+  merged_.reserve(pairs_.size() + begun_.size());
+  auto next = begun_.begin();
+  for (const Pair& p : pairs_) {
+    if (p.fixtures == 0) continue;  // ended
+    for (; next != begun_.end() && next->key < p.key; ++next) merged_.push_back(*next);
+    merged_.push_back(p);
+  }
+  merged_.insert(merged_.end(), next, begun_.end());
+  pairs_.swap(merged_);
+  begun_.clear();
+  pairsEnded_ = false;
+}
+
 void PhysicsWorld::OnBegin(b2Contact* contact) {
   Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
   auto key = Key(a->id(), b->id());
   auto at = std::lower_bound(pairs_.begin(), pairs_.end(), key, [](const Pair& p, const PairKey& k) { return p.key < k; });
-  if (at == pairs_.end() || at->key != key) {
+  Pair* found = at != pairs_.end() && at->key == key ? &*at : nullptr;
+  if (found && found->fixtures == 0) {
+    // It ended earlier in this step and still holds its place: it begins afresh there.
+    *found = Pair{};
+    found->key = key;
+    staysQuiet_ = false;
+  }
+  if (!found && stepping_) found = FindBegun(key);
+  if (!found) {
     Pair fresh;
     fresh.key = key;
-    at = pairs_.insert(at, fresh);
+    staysQuiet_ = false;
+    if (stepping_) {
+      // New pairs wait beside the list until the step is done, then join it in one merge: an
+      // insert into the sorted list moves half of it, and a pile that lands begins dozens a step.
+      if (begun_.size() >= kBegunAtMost) SettlePairs();
+      begun_.push_back(fresh);
+      found = &begun_.back();
+    } else {
+      found = &*pairs_.insert(at, fresh);
+    }
   }
-  Pair& p = *at;
+  Pair& p = *found;
   if (p.fixtures++ > 0) {
     p.contact = nullptr;  // more than one now: which touches first is looked up when asked
     return;
@@ -122,15 +167,29 @@ void PhysicsWorld::OnEnd(b2Contact* contact) {
   Collider2D* a = physics_detail::ColliderOf(contact->GetFixtureA());
   Collider2D* b = physics_detail::ColliderOf(contact->GetFixtureB());
   if (!a || !b || a == b) return;
-  auto it = Find(pairs_, Key(a->id(), b->id()));
-  if (it == pairs_.end()) return;
-  if (--it->fixtures > 0) {
-    it->contact = nullptr;
+  const PairKey key = Key(a->id(), b->id());
+  auto it = Find(pairs_, key);
+  Pair* p = it != pairs_.end() && it->fixtures > 0 ? &*it : nullptr;
+  bool begun = false;
+  if (!p && stepping_) {
+    p = FindBegun(key);
+    begun = p != nullptr;
+  }
+  if (!p) return;
+  if (--p->fixtures > 0) {
+    p->contact = nullptr;
     return;
   }
-  Pair p = *it;
-  pairs_.erase(it);
-  QueueEvent(EventKind::Exit, p.trigger, p.a, p.b, nullptr);
+  const Pair ended = *p;
+  if (begun) {
+    *p = begun_.back();
+    begun_.pop_back();
+  } else if (stepping_) {
+    pairsEnded_ = true;  // it leaves the list when the step is done
+  } else {
+    pairs_.erase(it);
+  }
+  QueueEvent(EventKind::Exit, ended.trigger, ended.a, ended.b, nullptr);
 }
 
 void PhysicsWorld::OnJointGone(b2Joint* joint) {
@@ -288,29 +347,46 @@ void PhysicsWorld::Step(float dt) {
   Sync();
   lastStep_ = dt;
   ++steps_;
+  // Whether each body was awake as the step began, for the write-back after it. As the last step
+  // left it will do: code that wakes a body between steps restarts its sleep timer, so it cannot
+  // fall asleep in a step shorter than the time it takes (and one that code put to sleep just gets
+  // a write-back that finds nothing to write). New slots have no last step to go by.
+  bool readAwake = dt >= b2_timeToSleep;
   if (slotsStale_) {
     slotsStale_ = false;
     slots_.clear();
-    for (Rigidbody2D* rb : bodies_)
+    allPlain_ = true;
+    for (Rigidbody2D* rb : bodies_) {
       slots_.push_back({rb, rb->body_, rb->constraints_ == kConstraintsNone, !rb->gameObject().parent(), true});
+      allPlain_ = allPlain_ && slots_.back().plain;
+    }
+    readAwake = true;
   }
   // Without constraints or a pose to reach, a body has nothing to do before the step; and one that
   // sleeps through it, at the top of the scene, nothing after it.
   const bool moves = movesQueued_;
   movesQueued_ = false;
-  for (BodySlot& s : slots_) {
-    if (moves || !s.plain) {
-      s.rb->BeforeStep(dt);
-      // A disabled body keeps its pose to reach for when it is back.
-      if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+  if (moves || !allPlain_ || readAwake)
+    for (BodySlot& s : slots_) {
+      if (moves || !s.plain) {
+        s.rb->BeforeStep(dt);
+        // A disabled body keeps its pose to reach for when it is back.
+        if (s.rb->hasMoveTarget_ || s.rb->hasRotateTarget_) movesQueued_ = true;
+        s.awake = s.body->IsAwake();  // a pose to reach wakes it
+      } else if (readAwake) {
+        s.awake = s.body->IsAwake();
+      }
     }
+  world_->SetGravity(ToB2(Physics2D::gravity()));
+  stepping_ = true;
+  world_->Step(dt, 8, 3);
+  stepping_ = false;
+  SettlePairs();
+  const std::uint64_t beforeWriteBack = Transform::latestStamp();
+  for (BodySlot& s : slots_) {
+    if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();
     s.awake = s.body->IsAwake();
   }
-  world_->SetGravity(ToB2(Physics2D::gravity()));
-  world_->Step(dt, 8, 3);
-  const std::uint64_t beforeWriteBack = Transform::latestStamp();
-  for (BodySlot& s : slots_)
-    if (moves || !s.plain || !s.top || s.awake || s.body->IsAwake()) s.rb->AfterStep();
   // Where every body and collider sits at the top on its own object, the write-back moves only
   // objects whose bodies it just followed: the next sync would find them as they are.
   if (flat_ && beforeWriteBack == syncedCounts_.stamp) syncedCounts_.stamp = Transform::latestStamp();
@@ -358,8 +434,13 @@ void PhysicsWorld::QueueStays() {
   // Whether a pair is heard is kept, like a collider's, until a component comes or goes (a
   // collider's end among them) or an object changes parents: most pairs are heard by nobody.
   const std::uint64_t changes = SceneManager::componentChanges(), reparents = Transform::reparentCount();
+  if (staysQuiet_ && quietAtChanges_ == changes && quietAtReparents_ == reparents) return;
+  bool quiet = true;
   for (Pair& p : pairs_) {
-    if (p.enteredAt == steps_) continue;
+    if (p.enteredAt == steps_) {
+      quiet = false;  // not looked at yet
+      continue;
+    }
     if (p.heardAtChanges != changes || p.heardAtReparents != reparents) {
       Collider2D* a = Live(p.a);
       Collider2D* b = Live(p.b);
@@ -368,6 +449,7 @@ void PhysicsWorld::QueueStays() {
       p.heardAtReparents = reparents;
     }
     if (!p.heard) continue;
+    quiet = false;
     Collider2D* a = Live(p.a);
     Collider2D* b = Live(p.b);
     if (!a || !b) continue;
@@ -378,6 +460,9 @@ void PhysicsWorld::QueueStays() {
     }
     events_.push_back(e);
   }
+  staysQuiet_ = quiet;
+  quietAtChanges_ = changes;
+  quietAtReparents_ = reparents;
 }
 
 namespace {
@@ -447,7 +532,18 @@ void PhysicsWorld::OverlapPass() {
   // overlap follows from their poses, pieces and filters alone, so a pair of two that look as they
   // did at the last pass stands as it was; only colliders that changed look again, for every
   // partner a full pass could pair them with (either side searching).
-  for (Collider2D* c : colliders_) {
+  // Most colliders sit on dynamic bodies for good: while the list of the others stands, only they
+  // are looked at (one left out was dynamic at the last pass and is now, so it is left alone below
+  // too; what the pass notes of a dynamic one decides nothing).
+  const bool full = overlapLooksStale_ || overlapLooksFixtures_ != Collider2D::fixturesMade_ ||
+                    overlapLooksTypes_ != Rigidbody2D::typesSet_;
+  if (full) {
+    overlapLooks_.clear();
+    overlapLooksStale_ = false;
+    overlapLooksFixtures_ = Collider2D::fixturesMade_;
+    overlapLooksTypes_ = Rigidbody2D::typesSet_;
+  }
+  for (Collider2D* c : full ? colliders_ : overlapLooks_) {
     b2Body* body = c->body();
     // A dynamic collider, then and now, is in no pair of ours.
     if (body && body->GetType() == b2_dynamicBody && c->overlapSeen_.type == b2_dynamicBody) continue;
@@ -455,6 +551,8 @@ void PhysicsWorld::OverlapPass() {
     const bool changed = !(seen == c->overlapSeen_);
     if (changed) c->overlapSeen_ = seen;
     c->overlapChanged_ = changed;
+    // Seen dynamic now, it is left alone from the next pass on, while the list stands.
+    if (full && seen.type != b2_dynamicBody) overlapLooks_.push_back(c);
   }
   // One that left the list since destroyed its fixtures, so its last view no longer matches.
   auto unchanged = [](const Collider2D* c) {
@@ -465,7 +563,7 @@ void PhysicsWorld::OverlapPass() {
   for (const Pair& p : overlaps_)
     if (unchanged(Live(p.a)) && unchanged(Live(p.b))) found.push_back(p);
   std::vector<Collider2D*>& near = nearScratch_;
-  for (Collider2D* x : colliders_) {
+  for (Collider2D* x : overlapLooks_) {
     b2Body* body = x->body();
     if (!x->overlapChanged_ || !x->filterOn_ || !Participates(body)) continue;
     near.clear();

@@ -116,6 +116,10 @@ private:
   static Pairs::iterator Find(Pairs& pairs, PairKey key);
   static const Pair* Find(const Pairs& pairs, PairKey key);
   static PairKey Key(ObjectId a, ObjectId b);
+  /// A pair begun in this step, not yet in the list.
+  Pair* FindBegun(PairKey key);
+  /// Brings the pairs begun in the step into the list and drops those that ended.
+  void SettlePairs();
   void QueueEvent(EventKind kind, bool trigger, ObjectId a, ObjectId b, b2Contact* contact);
   void CurrentPoints(const Collider2D& a, const Collider2D& b, Event& e) const;
   static void PointsOf(b2Contact* contact, const Collider2D& a, const Collider2D& b, Event& e);
@@ -154,10 +158,17 @@ private:
   };
   std::vector<BodySlot> slots_;
   bool slotsStale_ = true;
+  bool allPlain_ = true;  // no slot has constraints
   bool movesQueued_ = false;
   bool bodiesSorted_ = true;
   std::uint64_t sortedAtReparent_ = 0;
   std::vector<Collider2D*> colliders_;
+  // The colliders the overlap pass looks at, in the list's order: all but those whose bodies were
+  // dynamic at the pass that made it. It stands while no collider comes or goes, no fixture is
+  // made or destroyed (a collider changing bodies among them) and no body changes type.
+  std::vector<Collider2D*> overlapLooks_;
+  bool overlapLooksStale_ = true;
+  std::uint64_t overlapLooksFixtures_ = 0, overlapLooksTypes_ = 0;
   std::vector<Collider2D*> syncScratch_;
   bool syncing_ = false;
   // What the last Sync saw: while none of these counts moved and nothing asked for one, another
@@ -175,6 +186,16 @@ private:
   std::uint64_t rehomedAtMoves_ = ~std::uint64_t{0};
   std::vector<Joint2D*> joints_;
   Pairs pairs_;     // Box2D's contacts
+  // While Box2D steps: the pairs begun (unsorted, few), and whether ended ones, left in the list
+  // with no touching fixture, wait to leave it. Outside a step the list alone holds every pair.
+  static constexpr std::size_t kBegunAtMost = 64;
+  Pairs begun_;
+  Pairs merged_;  // the merge's scratch
+  bool stepping_ = false, pairsEnded_ = false;
+  // The last stays pass found every pair heard by nobody, as of these counts of component and
+  // parent changes, and no pair has begun since: until one does, another would queue nothing.
+  bool staysQuiet_ = false;
+  std::uint64_t quietAtChanges_ = 0, quietAtReparents_ = 0;
   Pairs overlaps_;  // our own pass
   Pairs found_;     // the overlap pass's scratch
   std::vector<Collider2D*> nearScratch_;

@@ -136,6 +136,7 @@ void Rigidbody2D::ApplyType() {
     b2Vec2 v = body_->GetLinearVelocity();
     float w = body_->GetAngularVelocity();
     body_->SetType(type);
+    ++typesSet_;
     if (type == b2_dynamicBody || bodyType_ == RigidbodyType2D::Kinematic) {
       body_->SetLinearVelocity(v);
       body_->SetAngularVelocity(w);

@@ -139,6 +139,8 @@ private:
 
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
+  // Counts every change of a body's type, in any world (the overlap pass keeps a list by type).
+  inline static std::uint64_t typesSet_ = 0;
   bool massDirty_ = false;
   std::uint64_t syncedStamp_ = 0;  // the transform stamp the body last agreed with
   Vec2 lastWorldPosition_;

@@ -173,6 +173,38 @@ TEST_F(PhysicsTest, AStayReachesWhicheverSideListensWithItsPoints) {
   }
 }
 
+// Pairs begun or ended in a step join or leave the world's list when it is done: many in one
+// step, each of two Box2D contacts (a box across two chain edges), begin and end once each, and
+// touch in between.
+TEST_F(PhysicsTest, ManyPairsBeginningAndEndingInOneStepEachCountOnce) {
+  GameObject* ground = GameObject::Create("Ground");
+  std::vector<Vec2> points;
+  for (int i = 51; i >= -51; --i) points.push_back({3.0f * static_cast<float>(i) - 3, 0});
+  ground->AddComponent<ChainCollider2D>()->SetPoints(points);
+  std::vector<GameObject*> boxes;
+  for (int i = 0; i < 100; ++i) {
+    boxes.push_back(Body(fmt::format("Box{}", i), {-150.0f + 3.0f * static_cast<float>(i), 0.52f}, T::Dynamic));
+    Box(boxes.back());
+    boxes.back()->AddComponent<ContactLog>();
+  }
+  Steps(10);
+  auto lines = TakeLines();
+  for (GameObject* b : boxes) {
+    SCOPED_TRACE(b->name());
+    EXPECT_EQ(Count(lines, b->name() + ">CollisionEnter>Ground"), 1);
+    EXPECT_GE(Count(lines, b->name() + ">CollisionStay>Ground"), 5);
+    EXPECT_TRUE(b->GetComponent<BoxCollider2D>()->IsTouching(*ground->GetComponent<ChainCollider2D>()));
+  }
+  for (GameObject* b : boxes) b->GetComponent<Rigidbody2D>()->SetVelocity({0, 20});
+  Steps(3);
+  lines = TakeLines();
+  for (GameObject* b : boxes) {
+    SCOPED_TRACE(b->name());
+    EXPECT_EQ(Count(lines, b->name() + ">CollisionExit>Ground"), 1);
+    EXPECT_FALSE(b->GetComponent<BoxCollider2D>()->IsTouching(*ground->GetComponent<ChainCollider2D>()));
+  }
+}
+
 TEST_F(PhysicsTest, ContactsReachTheBodysObjectFromAChildCollider) {
   Physics2D::SetGravity({0, 0});
   GameObject* car = Body("Car", {0, 0}, T::Dynamic);

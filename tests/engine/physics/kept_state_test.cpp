@@ -129,6 +129,77 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](GameObject* stone, float) { EXPECT_NEAR(stone->transform().position().x, 3, 0.05f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct TypeChange {
+  const char* name;
+  std::function<void(Rigidbody2D*)> change;
+};
+void PrintTo(const TypeChange& c, std::ostream* os) { *os << c.name; }
+
+class TypeChanges : public PhysicsTest, public testing::WithParamInterface<TypeChange> {};
+
+// A body that has been dynamic for a while and then is not is looked at by our own pass again:
+// inside a static trigger, its pair goes on (from Box2D before, from our pass after).
+TEST_P(TypeChanges, ABodyThatStopsBeingDynamicStillMeetsAStaticTrigger) {
+  Physics2D::SetGravity({0, 0});
+  GameObject* a = Body("A", {0, 0}, T::Dynamic);
+  Box(a);
+  a->AddComponent<ContactLog>();
+  Box(Body("B", {0, 0.5f}, T::Static), {2, 2}, true);
+  Steps(4);
+  ASSERT_GE(Count(TakeLines(), "A>TriggerStay>B"), 1);
+  GetParam().change(a->GetComponent<Rigidbody2D>());
+  Steps(2);
+  TakeLines();
+  Steps(3);
+  EXPECT_GE(Count(TakeLines(), "A>TriggerStay>B"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TypeChanges,
+    testing::Values(TypeChange{"MadeKinematic", [](Rigidbody2D* rb) { rb->SetBodyType(T::Kinematic); }},
+                    TypeChange{"FrozenInEveryAxis", [](Rigidbody2D* rb) { rb->SetConstraints(kFreezeAll); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ListenerCase {
+  const char* name;
+  // What is there from the start; then, once the stone rests unheard, what comes to listen.
+  std::function<void()> before;
+  std::function<void(GameObject* stone)> listen;
+  const char* line;  // the stay it must hear
+};
+void PrintTo(const ListenerCase& c, std::ostream* os) { *os << c.name; }
+
+class QuietPile : public PhysicsTest, public testing::WithParamInterface<ListenerCase> {};
+
+// Stays nobody hears are not queued; one that somebody comes to hear is, whether the listener
+// arrives on a resting pair or a listening body, falling all along, lands while nothing changes.
+TEST_P(QuietPile, StaysReachWhoeverComesToListen) {
+  Ground();
+  GameObject* stone = Body("Stone", {0, 0.5f}, T::Dynamic);
+  Box(stone);
+  GetParam().before();
+  Steps(20);
+  ASSERT_TRUE(TakeLines().empty());
+  GetParam().listen(stone);
+  Steps(200);
+  EXPECT_GE(Count(TakeLines(), GetParam().line), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, QuietPile,
+    testing::Values(ListenerCase{"ListenerAdded", [] {}, [](GameObject* stone) { stone->AddComponent<ContactLog>(); },
+                                 "Stone>CollisionStay>Ground"},
+                    ListenerCase{"ListeningBodyLands",
+                                 [] {
+                                   GameObject* ball = GameObject::Create("Ball");
+                                   ball->transform().SetPosition({5, 15, 0});
+                                   ball->AddComponent<Rigidbody2D>();
+                                   ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+                                   ball->AddComponent<ContactLog>();
+                                 },
+                                 [](GameObject*) {}, "Ball>CollisionStay>Ground"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Queries in one frame, with moves by code between them, each see the world as it is then.
 TEST_F(PhysicsTest, EachQuerySeesTheMovesMadeSinceTheLastOne) {
   GameObject* parent = GameObject::Create("Parent");
