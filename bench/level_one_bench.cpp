@@ -41,7 +41,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int kIntoBattleFrames = 600;  // ten seconds: the boss charges, strikes, is shot at
+// Ten seconds into the battle (the boss charges, strikes, is shot at), the last five of them painted.
+constexpr int kIntoBattleFrames = 300, kPaintedLeadIn = 300;
 
 struct Session {
   std::filesystem::path dataDir;
@@ -109,12 +110,18 @@ void BM_LevelOneBattleFrame(benchmark::State& state) {
     return;
   }
   if (painting != kNone) {
-    s->render->UseBackend(painting == kAccelerated ? RenderBackend::Accelerated : RenderBackend::Software);
+    // A painted game makes the level's pictures while the level loads, and those of what it spawns
+    // (the car's shots) the first time they show, long before the battle. This one got here unpainted
+    // to be quick: it makes the scene's pictures now and paints a few seconds of play (on the fast
+    // path; the atlas is kept across backends) so that the shots have shown, then times.
+    s->render->UseBackend(RenderBackend::Accelerated);
     s->render->SetDrawPixels(true);
-    // A painted game makes the level's pictures while the level loads; this one loaded unpainted (to
-    // reach the battle quickly), so that part of the load is done here, before timing starts.
     s->render->PrepareScene();
+    s->engine->StepFrames(kPaintedLeadIn);
+    if (painting == kSoftware) s->render->UseBackend(RenderBackend::Software);
     s->engine->StepFrames(2);
+  } else {
+    s->engine->StepFrames(kPaintedLeadIn + 2);
   }
   state.SetLabel(painting == kNone ? "simulation only" : s->render->backendName());
   std::vector<double> frames, cpuFrames;
