@@ -1,8 +1,9 @@
 // One frame of level one in the battle, as the autoplayer plays it: the simulation alone (the frame
 // worked out, nothing painted, as headless runs do), then painted at 1280x720 on the headless
 // accelerated path and on the software fallback. Each benchmark boots the level afresh and plays it
-// unpainted up to ten seconds into the battle, so all three measure the same stretch of play; each
-// painted frame ends with a one-pixel read, so the GPU's work is inside the measured time.
+// up to ten seconds into the battle (unpainted but for the last five seconds of the painted ones), so
+// all three measure the same stretch of play; each painted frame ends with a one-pixel read, so the
+// GPU's work is inside the measured time.
 // "Time" is wall time, "CPU" the main thread's; worst_ms is the slowest frame of the sample and
 // worst_x its multiple of the sample's median frame (worst_cpu_ms and worst_cpu_x the same in main
 // thread CPU time). Last, the peak memory of a whole headless run of
