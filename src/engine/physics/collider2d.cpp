@@ -217,8 +217,9 @@ std::uint64_t NewestPoseChange(const GameObject& o) {
 void Collider2D::SyncFromTransform() {
   // Every query syncs every collider, and most have seen nothing change since they last looked:
   // no move of theirs or above, the same layer, settings and body. Then the look below would do nothing.
+  const std::uint64_t newestPose = NewestPoseChange(gameObject());
   if (!needsAttach_ && syncedAt_ != 0 && layer_ == gameObject().layer() &&
-      settingsGeneration_ == Physics2D::settingsGeneration() && NewestPoseChange(gameObject()) <= syncedAt_ &&
+      settingsGeneration_ == Physics2D::settingsGeneration() && newestPose <= syncedAt_ &&
       rigidbody_ == attachedRigidbody())
     return;
   if (needsAttach_) {
@@ -249,7 +250,7 @@ void Collider2D::SyncFromTransform() {
   if (builtFlat_ && t.localScale() == builtScale_ && Flat()) return;
   // The frame is made of the transforms from this object up to the top (its body's among them):
   // while none of them has moved since the last look, it is what it was then.
-  if (NewestPoseChange(gameObject()) <= frameCheckedAt_) return;
+  if (newestPose <= frameCheckedAt_) return;
   frameCheckedAt_ = Transform::latestStamp();
   if (!ComputeFrame().Near(frame_)) BuildFixtures();
 }

@@ -286,10 +286,7 @@ void RenderSystem::FinishGL() {
 }
 
 void RenderSystem::ComputeAllBounds() {
-  for (Renderer* r : renderers_) {
-    r->bounds_ = r->ComputeBounds();
-    r->haveBounds_ = true;
-  }
+  for (Renderer* r : renderers_) r->UpdateBounds();
 }
 
 void RenderSystem::CollectWithBounds() {
@@ -329,10 +326,7 @@ void RenderSystem::DrawWorld(DrawList& list) {
     items.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
       Renderer* r = renderers[i];
-      if (boundsDue) {
-        r->bounds_ = r->ComputeBounds();
-        r->haveBounds_ = true;
-      }
+      if (boundsDue) r->UpdateBounds();
       if (!InView(proj, r->bounds_)) continue;
       seen[i] = 1;
       items.push_back(DrawItem{r->sortingLayerIndex(), r->sortingOrder, r->bounds_.center().z - proj.eye.z,

@@ -26,10 +26,7 @@ void Bounds::Encapsulate(Vec3 p) {
 }
 
 Bounds Renderer::bounds() {
-  if (!haveBounds_) {
-    bounds_ = ComputeBounds();
-    haveBounds_ = true;
-  }
+  if (!haveBounds_) UpdateBounds();
   return bounds_;
 }
 
@@ -52,25 +49,17 @@ void Renderer::Collect(std::vector<Renderer*>& live) {
   std::vector<Renderer*> hidden;
   live.clear();
   live.reserve(list.size());
-  const std::size_t n = list.size();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    // This walk is a frame's first touch of every renderer and of its object, and waiting on memory
-    // was most of its time: ask for those a few places ahead.
-    if (i + 8 < n) __builtin_prefetch(list[i + 8].get());
-    if (i + 4 < n)
-      if (const Renderer* ahead = list[i + 4].get()) __builtin_prefetch(&ahead->gameObject());
-    Renderer* r = list[i].get();
-    if (!r) continue;
+  std::erase_if(list, [&](const Handle<Renderer>& h) {
+    Renderer* r = h.get();
+    if (!r) return true;
     if (!r->isActiveAndEnabled()) {
       r->registered_ = false;
       if (r->visible_) hidden.push_back(r);
-      continue;
+      return true;
     }
     live.push_back(r);
-    list[kept++] = list[i];
-  }
-  list.resize(kept);
+    return false;
+  });
   for (Renderer* r : hidden) r->SetVisible(false);
 }
 

@@ -80,6 +80,12 @@ public:
 private:
   static std::vector<Handle<Renderer>>& Registered();
 
+  /// Works out this frame's bounds and keeps them.
+  void UpdateBounds() {
+    bounds_ = ComputeBounds();
+    haveBounds_ = true;
+  }
+
   Bounds bounds_{};
   bool haveBounds_ = false;
   bool visible_ = false;
