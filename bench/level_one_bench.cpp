@@ -34,6 +34,7 @@
 #include "engine/log/log.hpp"
 #include "engine/object/game_object.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/render/sprite_atlas.hpp"
 #include "engine/scene/engine.hpp"
 #include "level/autoplayer.hpp"
 #include "level/game_controller.hpp"
@@ -49,6 +50,7 @@ struct Session {
   std::filesystem::path dataDir;
   std::unique_ptr<Engine> engine;
   RenderSystem* render = nullptr;
+  int imagesAtFirstFrame = 0;  // painted: the atlas's pictures once the first frame is drawn
 
   ~Session() {
     engine.reset();
@@ -57,8 +59,16 @@ struct Session {
   }
 };
 
-// Level one, played unpainted up to the battle and some way into it; nullptr when it never got there.
-std::unique_ptr<Session> BootIntoBattle() {
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// Level one, played up to the battle and some way into it; nullptr when it never got there.
+// Unpainted, unless paintedCpu is given: then painted from the load on, as a game in a window plays
+// it (new size steps made off the frame's thread), each frame's main thread CPU time recorded there.
+std::unique_ptr<Session> BootIntoBattle(std::vector<double>* paintedCpu = nullptr) {
   auto s = std::make_unique<Session>();
   s->dataDir = std::filesystem::temp_directory_path() / fmt::format("dinochase-level-bench-{}", std::random_device{}());
   std::filesystem::create_directories(s->dataDir);
@@ -71,18 +81,30 @@ std::unique_ptr<Session> BootIntoBattle() {
   s->engine = std::make_unique<Engine>(config);
   dino::RegisterGameTypes();
   Log::SetConsoleOutput(false);
+  s->render = s->engine->GetSystem<RenderSystem>();
+  if (!s->render) return nullptr;
+  s->render->SetDrawPixels(paintedCpu != nullptr);
+  if (paintedCpu) {
+    s->render->UseBackend(RenderBackend::Accelerated);
+    s->render->atlas().SetBackground(true);
+  }
   if (!s->engine->LoadFirstScene("level1")) return nullptr;
   GameObject* player = GameObject::Create("Autoplayer");
   DontDestroyOnLoad(player);
   player->AddComponent<dino::Autoplayer>();
-  s->render = s->engine->GetSystem<RenderSystem>();
-  if (!s->render) return nullptr;
-  s->render->SetDrawPixels(false);
+  auto step = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      double cpu0 = paintedCpu ? ThreadCpuMs() : 0;
+      s->engine->StepFrames(1);
+      if (paintedCpu) paintedCpu->push_back(ThreadCpuMs() - cpu0);
+    }
+  };
   for (int i = 0; i < 60 * 200; ++i) {
-    s->engine->StepFrames(1);
+    step(1);
+    if (i == 0) s->imagesAtFirstFrame = s->render->atlas().imageCount();
     dino::GameController* game = dino::GameController::Find();
     if (game && game->GetStage() == dino::LevelStage::Battle) {
-      s->engine->StepFrames(kIntoBattleFrames);
+      step(kIntoBattleFrames);
       return s;
     }
   }
@@ -93,12 +115,6 @@ void Sync(SDL_Renderer* r) {
   Uint32 pixel = 0;
   SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-}
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
 enum Painting { kNone = 0, kAccelerated = 1, kSoftware = 2 };
@@ -150,6 +166,31 @@ void BM_LevelOneBattleFrame(benchmark::State& state) {
   report(cpuFrames, "worst_cpu_ms", "worst_cpu_x");
   dino::GameController* game = dino::GameController::Find();
   if (!game || game->GetStage() != dino::LevelStage::Battle) state.SkipWithError("the battle ended while measuring");
+}
+
+// Level one painted from its load into the battle, as a game in a window plays it. The camera's zoom
+// into the battle needs the scenery at larger size steps than the level loaded with; those are made
+// off the frame's thread, so no frame stalls for them. worst_cpu_ms and median_cpu_ms are the main
+// thread's CPU time of the slowest and the median frame after the first; images_in_play counts the
+// pictures made after it, pages the atlas pages at the end.
+void BM_LevelOnePaintedFromLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<double> cpu;
+    cpu.reserve(6000);
+    std::unique_ptr<Session> s = BootIntoBattle(&cpu);
+    if (!s || cpu.size() < 2) {
+      state.SkipWithError("level one did not reach the battle");
+      return;
+    }
+    cpu.erase(cpu.begin());  // the first frame finishes the load
+    double worst = *std::max_element(cpu.begin(), cpu.end());
+    std::nth_element(cpu.begin(), cpu.begin() + static_cast<long>(cpu.size() / 2), cpu.end());
+    state.counters["worst_cpu_ms"] = worst;
+    state.counters["median_cpu_ms"] = cpu[cpu.size() / 2];
+    state.counters["frames"] = static_cast<double>(cpu.size());
+    state.counters["images_in_play"] = s->render->atlas().imageCount() - s->imagesAtFirstFrame;
+    state.counters["pages"] = s->render->atlas().pageCount();
+  }
 }
 
 // The game's own binary, the scenario's command line: its peak resident memory, read from the kernel.
@@ -209,6 +250,9 @@ BENCHMARK(BM_LevelOneBattleFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ReportAggregatesOnly(true);
+
+// Last: it paints some five thousand frames.
+BENCHMARK(BM_LevelOnePaintedFromLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -82,7 +82,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     if (RenderSystem* rs = RenderSystem::Current()) image = rs->dotImage();
   } else {
     float ppu = ctx.projection.PixelsPerUnit(std::max(transform().position().z - ctx.projection.eye.z, 1.0f));
-    image = ctx.atlas.Image(sprite, startSize * ppu);
+    bool standIn = false;  // asked again next frame anyway
+    image = ctx.atlas.ImageSoon(sprite, startSize * ppu, standIn);
   }
   if (image < 0) return;
   for (auto& p : particles_) {

@@ -47,15 +47,16 @@ void PictureQuad::Draw(DrawContext& ctx, const std::string& path, const Vec3 cor
   // While the height stays within the current size step, so does the image.
   bool grew = pixelHeight > static_cast<float>(step_) && step_ < SpriteAtlas::kMaxImageSide;
   bool shrank = pixelHeight <= static_cast<float>(stepBelow_);
-  if (image_ < 0 || grew || shrank) {
+  // A stand-in is asked about again each frame until its own image is made.
+  if (image_ < 0 || standIn_ || grew || shrank) {
     const int step = SpriteAtlas::SizeStep(pixelHeight);
     // Steps are rounded to whole pixels, so a height a little over a rounded-down step is still in
     // it: the image in hand is the one the atlas would give (and looking it up costs a string copy).
-    if (image_ < 0 || step != step_) {
+    if (image_ < 0 || standIn_ || step != step_) {
       step_ = step;
       // The step below this one (steps are √2 apart), or none under the smallest.
       stepBelow_ = step_ > SpriteAtlas::kMinImageSide ? SpriteAtlas::SizeStep(static_cast<float>(step_) / 1.5f) : 0;
-      image_ = ctx.atlas.Image(path, pixelHeight);
+      image_ = ctx.atlas.ImageSoon(path, pixelHeight, standIn_);
     }
   }
   ctx.list.Quad(image_, screen, u0, v0, u1, v1, color);

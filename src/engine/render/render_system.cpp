@@ -81,8 +81,12 @@ RenderSystem::RenderSystem(Engine& engine)
   SDL_Surface* dot = MakeDot();
   dotImage_ = atlas_->AddSurface(dot);
   SDL_FreeSurface(dot);
-  if (engine.headless()) deferred_ = true;
-  else UseBackend(RenderBackend::Accelerated);
+  if (engine.headless()) {
+    deferred_ = true;
+  } else {
+    atlas_->SetBackground(true);  // a zoom in play must not stall the frames someone watches
+    UseBackend(RenderBackend::Accelerated);
+  }
 }
 
 RenderSystem::~RenderSystem() {
@@ -246,6 +250,7 @@ void RenderSystem::Render() {
     prepareDue_ = false;
     PrepareScene();
   }
+  atlas_->CollectFinished();
   if (target_) SDL_SetRenderTarget(renderer_, target_);
   DrawList& list = *list_;
   list.Begin(renderer_, backend_ == RenderBackend::Software ? DrawList::Mode::Copy : DrawList::Mode::Geometry);
@@ -279,6 +284,8 @@ void RenderSystem::PrepareScene() {
     Renderer::ForEachEnabled([&](Renderer& r) { r.Prepare(ctx); });
   }
   for (int page = 0; page < atlas_->pageCount(); ++page) atlas_->PageTexture(renderer_, page);
+  // In a window, pictures made in play go on a page that is ready (headless frames stay as they were).
+  if (atlas_->background()) atlas_->KeepSparePage(renderer_);
 }
 
 void RenderSystem::FinishGL() {

@@ -26,7 +26,8 @@ enum class RenderBackend { None, Accelerated, Software };
 /// The engine's rendering: draws every camera's view of the world each frame into a frame of the
 /// platform's screen size, then (in a window) shows it. Headless it draws just the same, so a
 /// screenshot of any frame is possible (what is drawn depends only on game time), unless painting is
-/// switched off for a run nobody watches.
+/// switched off for a run nobody watches. In a window, a size step a picture first needs in play is
+/// rasterised off the frame's thread (SpriteAtlas::SetBackground); headless, at once.
 class RenderSystem final : public EngineSystem {
 public:
   explicit RenderSystem(Engine& engine);

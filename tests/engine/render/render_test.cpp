@@ -549,6 +549,55 @@ TEST_F(RenderTest, ASmallPictureGrowingInPlayFindsTheNextStepMadeAtLoad) {
   EXPECT_EQ(rs().atlas().imageCount(), made);
 }
 
+// In a window a zoom must not stall the frame: a size step first needed in play is made on a worker,
+// the nearest step made stands in (drawn at the new size) and the picture's own step replaces it
+// once made, the same image a headless run makes at once.
+TEST_F(RenderTest, AStepNeededInPlayIsMadeOffTheFrameWhileTheNearestStandsIn) {
+  SpriteAtlas& atlas = rs().atlas();
+  atlas.SetBackground(true);
+  rs().SetDrawPixels(true);
+  MakeCamera({0, 0, -10});
+  const float ppu = Camera::Main()->projection().PixelsPerUnit(10);
+  SpriteRenderer* piece = MakeSprite("piece", {0, 0, 0}, {40 / ppu, 40 / ppu}, {1, 0, 0, 1});
+  Draw();  // nothing to stand in for a picture's first step: made at once
+  const int made = atlas.imageCount();
+  piece->size = {300 / ppu, 300 / ppu};
+  Frame meanwhile = Draw();
+  ASSERT_TRUE(meanwhile.ok());
+  EXPECT_EQ(atlas.imageCount(), made);
+  EXPECT_EQ(atlas.pendingCount(), 1);
+  const Rgb red{255, 0, 0};
+  Vec2 centre{rs().frameWidth() * 0.5f, rs().frameHeight() * 0.5f};
+  auto redAcross = [&](const Frame& f) {
+    return f.Count(red, static_cast<int>(centre.x) - 200, static_cast<int>(centre.y) - 2,
+                   static_cast<int>(centre.x) + 200, static_cast<int>(centre.y) + 2) / 4;
+  };
+  EXPECT_GT(redAcross(meanwhile), 250);  // the small step, drawn as big as the sprite now is
+  for (int i = 0; i < 2000 && atlas.imageCount() == made; ++i) {
+    SDL_Delay(2);
+    Frames(1);
+  }
+  ASSERT_EQ(atlas.imageCount(), made + 1);
+  EXPECT_EQ(atlas.pendingCount(), 0);
+  Frame after = Draw();
+  EXPECT_NEAR(redAcross(after), redAcross(meanwhile), 10);  // the stand-in's edges are softer
+  SpriteAtlas direct;
+  const AtlasImage& own = atlas.image(made);
+  const AtlasImage& atOnce = direct.image(direct.Image("demo/marker.svg", 300));
+  EXPECT_EQ(own.w, atOnce.w);
+  EXPECT_EQ(own.h, atOnce.h);
+
+  // Switched off with a step still coming, the step is made the next time it is asked for.
+  bool standIn = false;
+  atlas.ImageSoon("demo/marker.svg", 1000, standIn);
+  EXPECT_TRUE(standIn);
+  atlas.SetBackground(false);
+  EXPECT_EQ(atlas.pendingCount(), 0);
+  int big = atlas.ImageSoon("demo/marker.svg", 1000, standIn);
+  EXPECT_FALSE(standIn);
+  EXPECT_GE(atlas.image(big).h, 1000);
+}
+
 TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.path() / "art");
