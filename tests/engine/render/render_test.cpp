@@ -598,6 +598,49 @@ TEST_F(RenderTest, AStepNeededInPlayIsMadeOffTheFrameWhileTheNearestStandsIn) {
   EXPECT_GE(atlas.image(big).h, 1000);
 }
 
+// A big step made on a worker comes padded as a page of its own; where a page has room (the spare
+// one a load leaves, say) it is copied there instead. Either way its edges land where the sprite's are.
+TEST_F(RenderTest, ABigStepMadeOnAWorkerFindsRoomOrTakesAPageWithItsEdgesInPlace) {
+  SpriteAtlas& atlas = rs().atlas();
+  atlas.SetBackground(true);
+  rs().SetDrawPixels(true);
+  MakeCamera({0, 0, -10});
+  Projection p = Camera::Main()->projection();
+  const float ppu = p.PixelsPerUnit(10);
+  const float left = 200, top = 100;  // the sprite's top-left corner on screen
+  Draw();                             // the frame's size is known from the first frame on
+  SpriteRenderer* piece = MakeSprite("piece", {}, {40 / ppu, 40 / ppu}, {1, 0, 0, 1});
+  Draw();
+  rs().PrepareScene();  // as a load does: the spare page
+  struct Case {
+    float side;    // on screen
+    int newPages;  // 1024 fits beside the small ones, 1448 on the spare page, 2048 on no page
+  };
+  for (const Case& c : {Case{1000, 0}, Case{1400, 0}, Case{2000, 1}}) {
+    SCOPED_TRACE(c.side);
+    const int pages = atlas.pageCount();
+    piece->transform().SetPosition({(left + c.side / 2 - rs().frameWidth() / 2.0f) / ppu,
+                                    (rs().frameHeight() / 2.0f - top - c.side / 2) / ppu, 0});
+    piece->size = {c.side / ppu, c.side / ppu};
+    for (int i = 0; i < 2000 && (i == 0 || atlas.pendingCount() > 0); ++i) {
+      SDL_Delay(2);
+      Frames(1);
+    }
+    ASSERT_EQ(atlas.pendingCount(), 0);
+    EXPECT_EQ(atlas.pageCount(), pages + c.newPages);
+    Frame f = Draw();
+    ASSERT_TRUE(f.ok());
+    const Rgb red{255, 0, 0};
+    int firstX = -1, firstY = -1;
+    for (int x = 0; x < rs().frameWidth() && firstX < 0; ++x)
+      if (Frame::Near(f.At(x, 400), red)) firstX = x;
+    for (int y = 0; y < rs().frameHeight() && firstY < 0; ++y)
+      if (Frame::Near(f.At(500, y), red)) firstY = y;
+    EXPECT_NEAR(firstX, left, 1);
+    EXPECT_NEAR(firstY, top, 1);
+  }
+}
+
 TEST_F(RenderTest, MissingOrBrokenArtIsLoggedAndSkipped) {
   testing_support::TempDir dir;
   std::filesystem::create_directories(dir.path() / "art");
