@@ -10,9 +10,9 @@ namespace engine {
 struct DrawContext;
 
 /// One picture of the atlas on a flat world quad, kept rasterised for the height it has on screen:
-/// the image is made again only when that height crosses a size step (in a window, on a worker: the
-/// nearest step made stands in meanwhile). Sprites and skeleton slots
-/// both draw through it, so both batch the same way on every renderer.
+/// the image is made again only when that height crosses a size step (in a window, on a worker,
+/// the nearest step made standing in meanwhile). Sprites and skeleton slots both draw through it,
+/// so both batch the same way on every renderer.
 class PictureQuad {
 public:
   /// Forgets the image; the owner calls it when the picture changes.

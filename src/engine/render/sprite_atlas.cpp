@@ -308,12 +308,21 @@ void SpriteAtlas::CollectFinished() {
 void SpriteAtlas::KeepSparePage(SDL_Renderer* renderer) {
   for (const Page& p : pages_)
     if (p.surface->w == kPageSize && p.shelfX == 0 && p.shelfY == 0) return;
+  if (int page = AddEmptyPage(); page >= 0) PageTexture(renderer, page);
+}
+
+int SpriteAtlas::AddEmptyPage() {
+  // Made zeroed: what is not a picture is transparent.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, kPageFormat);
-  if (!surface) return;  // the page is made when needed, as it would be anyway
+  if (!surface) {
+    Log::Error(std::string("No memory for an atlas page: ") + SDL_GetError());
+    return -1;
+  }
+  // Nothing on it to upload yet: its pictures send their own rectangles.
   Page page{surface};
   page.dirtyX0 = page.dirtyY0 = kPageSize;
   pages_.push_back(page);
-  PageTexture(renderer, pageCount() - 1);
+  return pageCount() - 1;
 }
 
 int SpriteAtlas::AddSurface(SDL_Surface* surface) { return surface ? Pack(surface, false) : -1; }
@@ -368,19 +377,8 @@ int SpriteAtlas::Pack(SDL_Surface*& source, bool padded) {
     if (padded) source = nullptr;
     return AdoptPage(page);
   }
-  if (pageIndex < 0) {
-    // Made zeroed: what is not a picture is transparent.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, kPageFormat);
-    if (!surface) {
-      Log::Error(std::string("No memory for an atlas page: ") + SDL_GetError());
-      return -1;
-    }
-    // Nothing on it to upload yet: its pictures send their own rectangles.
-    Page page{surface};
-    page.dirtyX0 = page.dirtyY0 = kPageSize;
-    pages_.push_back(page);
-    pageIndex = static_cast<int>(pages_.size()) - 1;
-  }
+  if (pageIndex < 0) pageIndex = AddEmptyPage();
+  if (pageIndex < 0) return -1;
   Page& p = pages_[static_cast<std::size_t>(pageIndex)];
   SDL_Rect dst{p.shelfX + kPadding, p.shelfY + kPadding, w, h};
   SDL_Rect src{inset, inset, w, h};

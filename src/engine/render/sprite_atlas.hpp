@@ -104,6 +104,8 @@ private:
   static SDL_Surface* OwnPage(SDL_Surface* picture);
   int AdoptPage(SDL_Surface* page);
   int AddImage(int page, int x, int y, int w, int h);
+  /// A new shared page with nothing on it; -1 (logged) without the memory for one.
+  int AddEmptyPage();
   /// The size an SVG is rasterised at for a size step.
   static void StepSize(const Picture& pic, int step, int& width, int& height);
   /// Image and ImageSoon: soon lets a stand-in be given while a worker makes the step.
